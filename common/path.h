@@ -1,0 +1,52 @@
+// Taking Windows paths apart and putting them together.
+#pragma once
+
+#include "common/win32.h"
+
+#include <string>
+#include <string_view>
+
+// "C:\ART\SUN.WSC" gives "SUN.WSC".
+inline std::string_view FileNameOf(std::string_view path)
+{
+    return path.substr(path.find_last_of("\\/:") + 1);
+}
+
+// "C:\ART\SUN.WSC" gives "C:\ART\"; a bare name gives "".
+inline std::string_view FolderOf(std::string_view path)
+{
+    return path.substr(0, path.size() - FileNameOf(path).size());
+}
+
+// "C:\ART\SUN.WSC" gives ".WSC"; a name without a dot gives "".
+inline std::string_view ExtensionOf(std::string_view path)
+{
+    const std::string_view name = FileNameOf(path);
+    const size_t dot = name.rfind('.');
+    return name.substr(dot == name.npos ? name.size() : dot);
+}
+
+// The path with its extension replaced; the new one includes its dot, or is empty.
+inline std::string WithExtension(std::string_view path, std::string_view extension)
+{
+    path.remove_suffix(ExtensionOf(path).size());
+    return std::string{path}.append(extension);
+}
+
+// The folder may or may not end in a backslash.
+inline std::string JoinPath(std::string_view folder, std::string_view name)
+{
+    std::string path{folder};
+    if (!FileNameOf(folder).empty())
+        path += '\\';
+    return path.append(name);
+}
+
+// The folder of the running program, with its backslash. Libraries and helper programs are loaded from
+// here by full path, because the file dialogs move the current directory. Empty when it is too long.
+inline std::string ProgramFolder()
+{
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return std::string{FolderOf({path, length < MAX_PATH ? length : 0})};
+}
