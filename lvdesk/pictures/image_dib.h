@@ -1,0 +1,54 @@
+// The one form in which pictures are held in memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "common/win32.h"
+
+// The head of a block from ZelMemAlloc; the pixels follow it directly, bottom row first. Plug-ins
+// receive this block, so its layout is fixed.
+struct ImageDIB {
+    BITMAPINFOHEADER header; // 32 bits per pixel, BI_BITFIELDS, positive height
+    DWORD masks[3];
+
+    SIZE Size() const { return {header.biWidth, header.biHeight}; }
+    RGBQUAD* Pixels() { return reinterpret_cast<RGBQUAD*>(this + 1); }
+    const RGBQUAD* Pixels() const { return reinterpret_cast<const RGBQUAD*>(this + 1); }
+
+    // For the GDI calls that take a bitmap description.
+    BITMAPINFO* Info() { return reinterpret_cast<BITMAPINFO*>(this); }
+    const BITMAPINFO* Info() const { return reinterpret_cast<const BITMAPINFO*>(this); }
+
+    // Row 0 is the bottom of the picture.
+    std::span<RGBQUAD> Row(int row)
+    {
+        const size_t width = static_cast<size_t>(header.biWidth);
+        return {Pixels() + static_cast<size_t>(row) * width, width};
+    }
+};
+static_assert(sizeof(ImageDIB) == 52);
+
+struct ImageDIBDeleter {
+    void operator()(ImageDIB* image) const;
+};
+// After release() the block goes back through ZelMemFree.
+using OwnedImageDIB = std::unique_ptr<ImageDIB, ImageDIBDeleter>;
+
+// Bytes in the block of a picture of this size; 0 when a side is not positive or the block would
+// reach 2 GB.
+size_t ImageDIBBytes(SIZE size);
+
+// Header and masks for a picture of this size.
+ImageDIB DescribeImageDIB(SIZE size);
+
+// A black picture with its header filled in; null when the size is impossible or memory runs out.
+OwnedImageDIB CreateImageDIB(SIZE size);
+
+// Bytes from one row of a device-independent bitmap to the next.
+constexpr uint64_t DIBRowBytes(int width, int bits)
+{
+    return (static_cast<uint64_t>(width) * static_cast<uint64_t>(bits) + 31) / 32 * 4;
+}

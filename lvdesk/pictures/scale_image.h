@@ -1,0 +1,7 @@
+// Drawing a picture file on a device context.
+#pragma once
+
+#include "common/win32.h"
+
+// Draws the picture, or its crop, scaled to the device size of `area` (logical units, edges included).
+bool ScaleImage(HDC dc, const RECT& area, const char* path, const RECT* crop = nullptr);
