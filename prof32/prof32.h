@@ -1,0 +1,30 @@
+// Values of the settings files, and small binary files that are read and written whole.
+//
+// The private settings file is ORVLUM.INI in the Windows directory or, for an account that cannot write
+// there, in the Lumivane folder of the user's application data. The public one is WIN.INI.
+#pragma once
+
+#include "common/win32.h"
+
+// What GetProInt answers for a missing or empty value.
+constexpr int PRO_NO_VALUE = 0xFFFF;
+
+extern "C" {
+
+// Directs the calls below to the public file, or to the private one as at load. Answers the previous flag.
+BOOL WINAPI SetPublic(BOOL usePublicFile);
+
+int WINAPI GetProInt(const char* section, const char* key);
+// At most 255 characters, empty for a missing key, in a buffer that the next call overwrites.
+const char* WINAPI GetProStr(const char* section, const char* key);
+// A signed PRO_NO_VALUE deletes the key.
+BOOL WINAPI WriteProInt(const char* section, const char* key, int value, BOOL isSigned);
+// A null value deletes the key.
+BOOL WINAPI WriteProStr(const char* section, const char* key, const char* value);
+
+// The number of bytes read, 0 when the file cannot be opened. Without a buffer, 4 when it can.
+UINT WINAPI ReadBinary(const char* path, void* buffer, UINT size);
+// A failed write leaves the old file as it was.
+BOOL WINAPI WriteBinary(const char* path, const void* buffer, UINT size);
+
+} // extern "C"
