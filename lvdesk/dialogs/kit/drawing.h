@@ -1,0 +1,16 @@
+// Drawing that several dialogs share.
+#pragma once
+
+#include "common/win32.h"
+
+#include <span>
+
+// White with a diagonal cross-hatch: the ground on which samples show their transparency.
+void FillHatched(HDC dc, const RECT& box, COLORREF hatch = RGB(200, 200, 200));
+
+// A solid polygon with a one-pixel outline.
+void FillPolygon(HDC dc, std::span<const POINT> corners, COLORREF fill, COLORREF outline = RGB(0, 0, 0));
+
+// Paints one of a group of picture buttons, pressed if it is the current one. A button that the user is
+// holding down becomes the current one, and then the answer is true.
+bool DrawBitmapButton(const DRAWITEMSTRUCT& item, bool current, const char* bitmap, int depth);
