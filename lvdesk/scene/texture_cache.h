@@ -1,0 +1,31 @@
+// The thumbnails that stand in for pictures while editing: one per file and crop, shared by everything
+// that shows it.
+#pragma once
+
+#include "lvdesk/pictures/image_dib.h"
+
+#include <string>
+
+constexpr int kThumbnailSide = 100;
+
+struct TextureCacheEntry {
+    OwnedImageDIB thumbnail; // at most kThumbnailSide pixels a side
+    std::string name;        // of the picture file
+    RECT crop;               // as asked for, or the whole picture when that was not usable
+    int references;
+};
+
+// The entry for that file (in any letter case) and crop, with one more reference. Null when the picture
+// cannot be read.
+TextureCacheEntry* CreateTextureCache(const char* name, const RECT& crop);
+
+// Gives up one reference; null is accepted. Answers the entry while others still hold it, else null.
+// Either way the caller must not use or release it again.
+TextureCacheEntry* ReleaseTextureCache(TextureCacheEntry* entry);
+
+// `crop` when it lies inside a picture of that size and is not empty, else the whole picture.
+RECT UsableCrop(const RECT& crop, SIZE picture);
+
+// Reads the picture, shrunk by tenths until neither side exceeds `longestSide`. `crop` is made usable.
+// Null on failure, which is logged in the name of `caller`.
+OwnedImageDIB ReadThumbnail(const char* name, RECT& crop, int longestSide, const char* caller);
