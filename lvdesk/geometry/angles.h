@@ -1,4 +1,4 @@
-// Angles between vectors, and turning points. Angles are radians.
+// Directions, and angles between vectors, in radians.
 #pragma once
 
 #include "common/win32.h"
@@ -8,6 +8,3 @@ double Direction(POINT from, POINT to);
 
 // The angle in [0, 2 pi) from the vector `vertex` -> `second` to the vector `vertex` -> `first`.
 double AngleBetweenVectors(POINT first, POINT vertex, POINT second);
-
-// A positive angle turns from +x toward -y. The offset from the centre is truncated toward zero.
-[[nodiscard]] POINT RotatePointAbout(double angle, POINT point, POINT center);
