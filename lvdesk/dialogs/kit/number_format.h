@@ -62,14 +62,3 @@ double ReadNumberText(std::string text, const NumberFormat& format);
 
 // The filter for a text that is still being typed. False when it was changed.
 bool FilterNumberText(std::string& text, const NumberFormat& format);
-
-// Dialogs show degrees where records hold radians.
-constexpr float RadiansToDegrees(float radians)
-{
-    return radians * 57.295776F;
-}
-
-constexpr float DegreesToRadians(float degrees)
-{
-    return degrees * 0.017453292F;
-}
