@@ -38,7 +38,7 @@ constexpr UINT CHIP_ACTIVATED = WM_USER + 23;    // to its parent, before the co
 constexpr UINT TIME_SETINFO = WM_USER + 40;      // to a time control; lParam: const ProgressInfo*
 constexpr UINT PROGRESS_UPDATE = WM_USER + 41;   // to the progress dialog; lParam: const ProgressInfo*
 constexpr UINT PROGRESS_CLOSE = WM_USER + 42;    // to the progress dialog, which beeps and destroys itself
-constexpr UINT PROGRESS_STOP = WM_USER + 44;     // posted to ProgressInfo::owner when the user presses Stop
+constexpr UINT PROGRESS_STOPPED = WM_USER + 44;  // posted to ProgressInfo::owner when the user presses Stop
 
 struct ChipInfo {
     BOOL enabled;

@@ -1,0 +1,59 @@
+#include "lvdesk/base/app.h"
+
+#include "common/path.h"
+
+App gApp;
+
+namespace {
+
+struct {
+    HDC dc = nullptr;
+    DocumentKind kind = DOC_NONE;
+} gActiveDocument;
+
+} // namespace
+
+std::string StartupFile(const char* name)
+{
+    return JoinPath(gApp.startupDirectory, name);
+}
+
+void SetActiveDocument(HDC dc, DocumentKind kind)
+{
+    gActiveDocument = {dc, kind};
+}
+
+HDC GetActiveDocDC()
+{
+    return gActiveDocument.dc;
+}
+
+DocumentKind GetActiveDocKind()
+{
+    return gActiveDocument.kind;
+}
+
+void RefreshMenus()
+{
+    if (gApp.frame)
+        SendMessageA(gApp.frame, WM_REFRESH_MENUS, 0, 0);
+}
+
+std::string LoadText(UINT id)
+{
+    char text[256];
+    return {text, static_cast<size_t>(LoadStringA(gApp.instance, id, text, sizeof text))};
+}
+
+std::string WindowText(HWND window)
+{
+    std::string text(GetWindowTextLengthA(window), '\0');
+    text.resize(GetWindowTextA(window, text.data(), static_cast<int>(text.size()) + 1));
+    return text;
+}
+
+void BeepTimes(int count)
+{
+    while (count-- > 0)
+        MessageBeep(MB_OK);
+}

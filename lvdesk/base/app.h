@@ -1,0 +1,44 @@
+// What every layer knows about the running program: its windows, its folder and the active document.
+#pragma once
+
+#include "common/win32.h"
+
+#include <string>
+
+struct App {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HWND frame = nullptr;
+    HWND client = nullptr;
+    HWND statusBar = nullptr;
+    HWND toolbar = nullptr;
+    HWND ribbon = nullptr;
+    // The current directory at start, ending in a backslash. The settings files, the print queue and the
+    // plug-ins are found here, wherever the file dialogs have moved the current directory since.
+    std::string startupDirectory;
+};
+
+extern App gApp;
+
+// The full path of a file in the start-up directory.
+std::string StartupFile(const char* name);
+
+enum DocumentKind : int { DOC_NONE = 0, DOC_SCENE = 1, DOC_IMAGE = 2 };
+
+// A document is known by the private device context of its window.
+void SetActiveDocument(HDC dc, DocumentKind kind);
+HDC GetActiveDocDC();
+DocumentKind GetActiveDocKind();
+
+// Sent to the frame by RefreshMenus.
+constexpr UINT WM_REFRESH_MENUS = WM_APP + 1;
+
+// Has the frame bring the menus and bar buttons in line with the active document.
+void RefreshMenus();
+
+// A string resource of the program; empty when there is none.
+std::string LoadText(UINT id);
+
+// A window's caption, or a control's text.
+std::string WindowText(HWND window);
+
+void BeepTimes(int count);

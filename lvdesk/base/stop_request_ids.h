@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDC_STOP_QUESTION 402

@@ -1,0 +1,40 @@
+// The program-wide interaction state, which decides the tool that receives a scene window's events.
+#pragma once
+
+#include "common/win32.h"
+
+enum ToolMode : int {
+    TOOL_IDLE = 0,
+    TOOL_EDITING = 1,
+    TOOL_BUILDING = 2,
+    // A builder reports its outcome with these two; BuildGE consumes them within the same call.
+    TOOL_BUILD_FINISHED = 5,
+    TOOL_BUILD_CANCELLED = 6,
+    TOOL_MARQUEE = 7,
+    TOOL_ZOOM_BOX = 8,
+    TOOL_RENDER_AREA = 11,
+    TOOL_PUSH = 12,
+    TOOL_PULL = 13,
+    TOOL_SELECT_NEXT = 14,
+    TOOL_PASTE_TEXT = 15,
+    TOOL_SPACE_PATH = 16,
+    TOOL_MORPH_PATH = 17,
+    TOOL_ALIGN_PATH = 18,
+    TOOL_PICK_PATH = 19,
+};
+
+ToolMode GetToolMode();
+void SetToolMode(ToolMode mode);
+
+// Events that are no window messages.
+constexpr UINT TOOL_EVENT_START = WM_NULL;   // A command starts the tool.
+constexpr UINT TOOL_EVENT_RESTART = WM_USER; // Stands in for the first event after a committed build.
+
+// What a tool is fed. `message` is WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+// WM_RBUTTONDOWN, WM_CANCELMODE, WM_TIMER, WM_CHAR, WM_PAINT or one of the two above.
+struct ToolEvent {
+    UINT message;
+    POINT at{}; // The cursor in logical units; (0, 0) unless the mouse caused the event.
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};

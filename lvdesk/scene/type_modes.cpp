@@ -1,0 +1,55 @@
+#include "lvdesk/scene/type_modes.h"
+
+namespace {
+
+// The two modes that the user defaults do not keep.
+BuildDrawMode gArcMode = BUILD_CENTER;
+BuildDrawMode gBezierMode = BUILD_CURVE;
+
+BuildDrawMode* DrawModeOf(GEType type)
+{
+    switch (type) {
+    case GE_ARC: return &gArcMode;
+    case GE_BEZIER: return &gBezierMode;
+    case GE_CIRCLE: return &gUserDefaults.circleMode;
+    case GE_ELLIPSE: return &gUserDefaults.ellipseMode;
+    case GE_RECT: return &gUserDefaults.rectMode;
+    case GE_REGPOLY: return &gUserDefaults.regPolyMode;
+    case GE_SQUARE: return &gUserDefaults.squareMode;
+    default: return nullptr;
+    }
+}
+
+AntiAliasMode& AntiAliasModeOf(GEType type)
+{
+    switch (type) {
+    case GE_BEZIER: return gUserDefaults.antiAliasCurves;
+    case GE_IMAGE: return gUserDefaults.antiAliasImages;
+    case GE_TEXT: return gUserDefaults.antiAliasText;
+    default: return gUserDefaults.antiAliasGeometrics;
+    }
+}
+
+} // namespace
+
+BuildDrawMode GetDrawMode(GEType type)
+{
+    const BuildDrawMode* mode = DrawModeOf(type);
+    return mode ? *mode : BUILD_NO_MODE;
+}
+
+void SetDrawMode(GEType type, BuildDrawMode mode)
+{
+    if (BuildDrawMode* stored = DrawModeOf(type))
+        *stored = mode;
+}
+
+AntiAliasMode GetAntiAliasMode(GEType type)
+{
+    return AntiAliasModeOf(type);
+}
+
+void SetAntiAliasMode(GEType type, AntiAliasMode mode)
+{
+    AntiAliasModeOf(type) = mode;
+}

@@ -1,0 +1,13 @@
+// The user's build draw mode and anti-aliasing setting for each type of element.
+#pragma once
+
+#include "lvdesk/base/preferences.h"
+#include "lvdesk/scene/element.h"
+
+// BUILD_NO_MODE for a type that is built in one way only; SetDrawMode ignores such a type.
+BuildDrawMode GetDrawMode(GEType type);
+void SetDrawMode(GEType type, BuildDrawMode mode);
+
+// Beziers, images and text have a setting each; all other types share one.
+AntiAliasMode GetAntiAliasMode(GEType type);
+void SetAntiAliasMode(GEType type, AntiAliasMode mode);

@@ -1,0 +1,35 @@
+// Redirects a system call that the program and its libraries make, so that tests can watch it or make it
+// fail without any seam in the code under test.
+#pragma once
+
+#include "common/guards.h"
+
+#include <vector>
+
+class ImportPatch : Pinned {
+public:
+    // Patches the import of that name in one module, or in the test program and every library of ours
+    // that is loaded. Code in the test program itself is redirected too, so a replacement reaches the real
+    // function through ORIGINAL.
+    template <class Function>
+    ImportPatch(const char* function, Function* replacement, const char* module = nullptr)
+    {
+        Patch(function, reinterpret_cast<void*>(replacement), module);
+    }
+    ~ImportPatch();
+
+private:
+    struct Slot {
+        void** address;
+        void* previous;
+    };
+
+    void Patch(const char* function, void* replacement, const char* module);
+
+    std::vector<Slot> slots_;
+};
+
+// The unpatched function: ORIGINAL("kernel32", WriteFile)(...).
+#define ORIGINAL(library, function)                                                                          \
+    reinterpret_cast<decltype(&function)>(                                                                   \
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(library), #function)))
