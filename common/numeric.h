@@ -37,6 +37,12 @@ constexpr int32_t RoundToNearest(double value)
     return Truncate(value < 0 ? value - 0.5 : value + 0.5);
 }
 
+// The value the fraction `t` of the way; the step is cut short toward `from`.
+constexpr int32_t StepToward(int32_t from, int32_t to, double t)
+{
+    return Truncate(0.0 + from + Truncate(t * (0.0 + to - from)));
+}
+
 constexpr int32_t Saturate(int64_t value)
 {
     return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));

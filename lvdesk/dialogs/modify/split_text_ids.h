@@ -1,0 +1,5 @@
+#pragma once
+
+#define IDC_SPLIT_LINES 201
+#define IDC_SPLIT_WORDS 202
+#define IDC_SPLIT_CHARACTERS 203

@@ -1,0 +1,23 @@
+// The outline of an element as a bezier path.
+#pragma once
+
+#include "lvdesk/scene/element.h"
+
+#include <optional>
+
+struct Outline {
+    OwnedPath path; // empty for a text of blanks
+    bool closed = true;
+};
+
+enum class OutlineSpace {
+    Local, // about the element's position, before its transform
+    Scene, // through its world transform
+};
+
+// Nothing for an image or a group, when memory runs out, and for a font without outlines. Segments of no
+// length are left out. `dc` may be any context; its state is left as it was.
+std::optional<Outline> GetGEPath(HDC dc, GE* ge, OutlineSpace space = OutlineSpace::Local);
+
+// Drops every segment that ends where it starts.
+void RemoveNullSegments(PolyDrawPath& path);
