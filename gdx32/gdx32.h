@@ -2,6 +2,7 @@
 // it, and the heap that every record comes from. Nothing here locks; call it from one thread only.
 #pragma once
 
+#include "common/owner.h"
 #include "common/win32.h"
 
 #include <cstddef>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <span>
 #include <type_traits>
-#include <utility>
 
 // The size of the registry, and what the registry calls answer in place of a slot or a context.
 constexpr int ZEL_MAX_HANDLES = 500;
@@ -94,7 +94,8 @@ BOOL WINAPI ZelFillPolyBezier(HDC dc, const POINT* points, const BYTE* types, in
 BOOL WINAPI ZelBitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                       DWORD rop);
 // Maps each rectangle through its own context's transform; the destination may end up rotated or sheared.
-// An upright destination under three pixels wide or high is skipped, which counts as success.
+// A rotated one is smoothed for final output when `dc` stretches with HALFTONE. An upright destination under
+// three pixels wide or high is skipped, which counts as success.
 BOOL WINAPI ZelStretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                           int sourceWidth, int sourceHeight, DWORD rop);
 // Maps both rectangles through the transform of `dc` and always copies RGB colours. Answers the lines drawn,
@@ -228,28 +229,18 @@ public:
             Reset();
     }
 
-    MemoryDC(MemoryDC&& other) noexcept : dc_{std::exchange(other.dc_, nullptr)} {}
-
-    MemoryDC& operator=(MemoryDC other) noexcept
-    {
-        std::swap(dc_, other.dc_);
-        return *this;
-    }
-
-    ~MemoryDC() { Reset(); }
-
     operator HDC() const { return dc_; }
-
-    void Reset()
-    {
-        if (!dc_)
-            return;
-        ZelRemoveHandle(nullptr, dc_);
-        DeleteDC(std::exchange(dc_, nullptr));
-    }
+    void Reset() { dc_.Reset(); }
 
 private:
-    HDC dc_ = nullptr;
+    struct Close {
+        void operator()(HDC dc) const
+        {
+            ZelRemoveHandle(nullptr, dc);
+            DeleteDC(dc);
+        }
+    };
+    Owned<HDC, Close> dc_;
 };
 
 // A 32-bit bitmap that both GDI and the program can draw on: top row first, pixels 0x00RRGGBB, black when
@@ -266,12 +257,12 @@ public:
         BITMAPINFO info{};
         info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
         void* bits = nullptr;
-        bitmap_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         pixels_ = static_cast<std::uint32_t*>(bits);
         size_ = {width, height};
     }
 
-    operator HBITMAP() const { return bitmap_.get(); }
+    operator HBITMAP() const { return bitmap_; }
 
     int Width() const { return bitmap_ ? size_.cx : 0; }
     int Height() const { return bitmap_ ? size_.cy : 0; }
@@ -279,10 +270,7 @@ public:
     std::span<std::uint32_t> Pixels() const { return {pixels_, static_cast<size_t>(Width()) * Height()}; }
 
 private:
-    struct Deleter {
-        void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
-    };
-    std::unique_ptr<std::remove_pointer_t<HBITMAP>, Deleter> bitmap_;
+    OwnedBitmap bitmap_;
     std::uint32_t* pixels_ = nullptr;
     SIZE size_{};
 };
