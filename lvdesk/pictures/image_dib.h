@@ -1,12 +1,11 @@
 // The one form in which pictures are held in memory.
 #pragma once
 
+#include "gdx32/gdx32.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
-
-#include "common/win32.h"
 
 // The head of a block from ZelMemAlloc; the pixels follow it directly, bottom row first. Plug-ins
 // receive this block, so its layout is fixed.
@@ -31,11 +30,7 @@ struct ImageDIB {
 };
 static_assert(sizeof(ImageDIB) == 52);
 
-struct ImageDIBDeleter {
-    void operator()(ImageDIB* image) const;
-};
-// After release() the block goes back through ZelMemFree.
-using OwnedImageDIB = std::unique_ptr<ImageDIB, ImageDIBDeleter>;
+using OwnedImageDIB = ZelPtr<ImageDIB>;
 
 // Bytes in the block of a picture of this size; 0 when a side is not positive or the block would
 // reach 2 GB.

@@ -4,9 +4,9 @@
 // for the whole picture. A crop that leaves the picture is refused.
 #pragma once
 
-#include <optional>
-
 #include "lvdesk/pictures/image_dib.h"
+
+#include <optional>
 
 // Size and depth of the picture. Nothing when the file is missing, is a variant that we do not
 // decode or is too short for its size, so an answer is safe to allocate by.

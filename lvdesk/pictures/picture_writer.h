@@ -2,9 +2,9 @@
 // name. A file of that name is replaced only once the new picture is complete.
 #pragma once
 
-#include <memory>
-
 #include "lvdesk/pictures/image_dib.h"
+
+#include <memory>
 
 // How the pixels are stored. BMP takes 8 (dithered), 24 or 32 bits, Targa 16, 24 or 32, PCX 8
 // (dithered) or 24; TIFF always stores 24. Only Targa leaves compression to choice.

@@ -1,0 +1,59 @@
+#include "lvdesk/pictures/picture_reader.h"
+
+#include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/messages.h"
+#include "lvdesk/pictures/formats/format.h"
+
+namespace {
+
+bool Read(const char* path, const ReadRequest& request)
+{
+    const PictureFormat* format = FindPictureFormat(path);
+    if (!format)
+        return false;
+    const InputFile file{path};
+    BufferedInput input{file};
+    if (file && format->read(input, request))
+        return true;
+    AuxDebugPrint("%s failed in %s%sImage\n", file ? "read" : "open",
+                  request.scaling == Scaling::None ? "Read" : "Scale", format->name);
+    return false;
+}
+
+} // namespace
+
+std::optional<BITMAPINFOHEADER> GetImageInfo(const char* path)
+{
+    const PictureFormat* format = FindPictureFormat(path);
+    if (!format || !FileExists(path))
+        return std::nullopt;
+
+    const InputFile file{path};
+    if (format == &kBmpFormat && file.Size() < kBmpHeadersBytes) {
+        ShowDebugMessage("%s failed in GetBMPImageInfo", file ? "Read" : "Open");
+        return std::nullopt;
+    }
+    BufferedInput input{file};
+    const auto info = format->describe(input);
+    if (!info)
+        AuxDebugPrint("%s failed in Get%sImageInfo\n", file ? "read" : "Open", format->name);
+    return info;
+}
+
+std::optional<SIZE> GetImageSize(const char* path)
+{
+    const auto info = GetImageInfo(path);
+    if (!info)
+        return std::nullopt;
+    return SIZE{info->biWidth, info->biHeight};
+}
+
+bool ReadImage(const char* path, ImageDIB& image, const RECT* crop)
+{
+    return Read(path, {image, crop, Scaling::None});
+}
+
+bool ScaleImageToDIB(const char* path, ImageDIB& image, const RECT* crop)
+{
+    return Read(path, {image, crop, Scaling::ToImageSize});
+}
