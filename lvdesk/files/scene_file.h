@@ -12,15 +12,15 @@ enum class StopPolling { Off, On };
 
 enum class SceneReadResult { Read = 1, Stopped = 2, Error = 3 };
 
-// A ".WSC" name receives the whole scene, any other name the selected elements. The scene's view
-// must be the one mapped last. A failure leaves an existing file as it was.
+// A ".WSC" name receives the whole scene, any other name the selected elements. A failure
+// leaves an existing file as it was.
 bool WriteSceneFile(HDC dc, const char* path, SceneContent content = SceneContent::Everything);
 
 // A ".WSC" file, or any file read for its settings only, replaces the settings of the scene (of the
 // default scene when `dc` is null); the elements of any other file go on top of those the scene
 // has. Elements whose picture file is missing are reported to the user and left out.
 //
-// A damaged file changes nothing. A stop leaves the elements read so far. After `Read` the caller
-// maps the view, calls UpdateAllGE and repaints.
+// Neither a damaged file nor a stop changes the scene. After `Read` the caller maps the view, calls
+// UpdateAllGE and repaints.
 SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling,
                               SceneContent content = SceneContent::Everything);

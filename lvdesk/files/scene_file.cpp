@@ -1,0 +1,144 @@
+#include "lvdesk/files/scene_file.h"
+
+#include "common/file.h"
+#include "lvdesk/base/app.h"
+#include "lvdesk/base/messages.h"
+#include "lvdesk/base/status.h"
+#include "lvdesk/base/stop_request.h"
+#include "lvdesk/files/element_transfer.h"
+#include "lvdesk/files/stored/stored_scene.h"
+#include "lvdesk/pictures/file_type.h"
+#include "lvdesk/scene/atoms.h"
+#include "lvdesk/scene/view.h"
+
+namespace {
+
+// The settings with name indexes in place of their atoms.
+SceneHeader SettingsToStore(SceneHeader settings, NameList& names)
+{
+    if (settings.background.kind != BACKGROUND_IMAGE)
+        settings.background.imageAtom = 0;
+    for (ATOM* field : PictureFieldsOf(settings))
+        *field = names.Add(AtomName(*field));
+    return settings;
+}
+
+// Tells the user of each missing picture file once, however many elements show it.
+class PictureFinder {
+public:
+    explicit PictureFinder(const NameList& names) : names_{names} {}
+
+    bool IsMissing(NameIndex index)
+    {
+        if (index == 0)
+            return false;
+        const auto [entry, isNew] = missing_.try_emplace(index, false);
+        if (isNew && !FileExists(names_.Get(index))) {
+            entry->second = true;
+            ShowMessageBox(gApp.frame, MSG_FILE_MISSING, names_.Get(index));
+        }
+        return entry->second;
+    }
+
+private:
+    const NameList& names_;
+    std::map<NameIndex, bool> missing_;
+};
+
+void ForgetMissingPictures(SceneHeader& settings, PictureFinder& pictures)
+{
+    if (pictures.IsMissing(settings.background.imageAtom))
+        settings.background.kind = BACKGROUND_SOLID;
+    for (ATOM* index : PictureFieldsOf(settings)) {
+        if (pictures.IsMissing(*index))
+            *index = 0;
+    }
+}
+
+// False when the user stops the reading.
+bool DropElementsWithMissingPictures(StoredElements& stored, PictureFinder& pictures, StopPolling polling)
+{
+    Pacer pacer;
+    for (auto& [ge, links] : stored.elements) {
+        if (polling == StopPolling::On && pacer.Due() && CheckStopRequest("Open Scene"))
+            return false;
+        if (ge->type == GE_GROUP)
+            links.picture = 0;
+        if (pictures.IsMissing(links.picture))
+            ge.reset();
+    }
+    return true;
+}
+
+void AdoptSettings(HDC dc, SceneHeader settings, const NameList& names)
+{
+    for (ATOM* field : PictureFieldsOf(settings)) {
+        const NameIndex index = std::exchange(*field, 0);
+        SetAtomName(*field, names.Get(index));
+    }
+    CopySceneSettings(*GetSceneHeader(dc), settings);
+    ReleaseSceneSettings(settings);
+    if (dc)
+        SetPageFormat(dc, GetPageFormat(dc));
+}
+
+bool DecodeFile(const char* path, SceneDecoding how, StoredScene& scene)
+{
+    const auto file = ReadWholeFile(path);
+    const DecodeResult result = file ? DecodeScene(file->Bytes(), how, scene) : DecodeResult::Damaged;
+    if (result == DecodeResult::OutOfMemory)
+        ShowDebugMessage("malloc failed in ReadSceneFile");
+    return result == DecodeResult::Ok;
+}
+
+} // namespace
+
+bool WriteSceneFile(HDC dc, const char* path, SceneContent content)
+{
+    const SceneHeader* header = GetSceneHeader(dc);
+    if (!header)
+        return false;
+
+    NameList names;
+    const SceneHeader settings = SettingsToStore(*header, names);
+    std::vector<OutgoingElement> elements;
+    if (dc && content == SceneContent::Everything) {
+        const bool wholeScene = GetFileTypeCode(path) == FT_WSC;
+        elements = GatherElements(dc, wholeScene ? ElementChoice::All : ElementChoice::Selected, names);
+    }
+
+    ReplacingFile file{path};
+    ByteWriter out;
+    EncodeSceneHead(out, settings, names, static_cast<int>(elements.size()));
+    file.Write(out.Written());
+    const ElementForm form{Medium::File, GetSceneUnits(dc).filePerLogical};
+    for (const auto& [ge, links] : elements) {
+        out.Clear();
+        EncodeElement(out, *ge, links, form);
+        file.Write(out.Written());
+    }
+    return file.Commit();
+}
+
+SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling, SceneContent content)
+{
+    SceneDecoding how{.settingsOnly = content == SceneContent::SettingsOnly || !dc};
+    const bool merges = !how.settingsOnly && GetFileTypeCode(path) != FT_WSC;
+    if (merges)
+        how.lengthFactor = GetSceneUnits(dc).filePerLogical;
+    StoredScene scene;
+    if (!GetSceneHeader(dc) || !DecodeFile(path, how, scene))
+        return SceneReadResult::Error;
+
+    PictureFinder pictures{scene.content.names};
+    if (!merges)
+        ForgetMissingPictures(scene.settings, pictures);
+    if (!DropElementsWithMissingPictures(scene.content, pictures, polling))
+        return SceneReadResult::Stopped;
+
+    if (!merges)
+        AdoptSettings(dc, scene.settings, scene.content.names);
+    if (!how.settingsOnly)
+        InsertElements(dc, std::move(scene.content));
+    return SceneReadResult::Read;
+}
