@@ -1,0 +1,29 @@
+#include "lvdesk/render/draw_context.h"
+
+#include "lvdesk/base/preferences.h"
+#include "lvdesk/scene/outline.h"
+
+int CurrentPreviewLevel()
+{
+    return ZelGetModeState() == ZEL_MODE_FINAL ? kNoPreview : gUserDefaults.previewLevel;
+}
+
+const PolyDrawPath& DrawContext::GlyphsOf(GE* text)
+{
+    const auto [entry, isNew] = glyphs_.try_emplace(text);
+    Glyphs& glyphs = entry->second;
+    if (isNew) {
+        if (auto outline = GetGEPath(dc_, text))
+            glyphs.path = std::move(outline->path);
+    }
+    glyphs.used = true;
+    return *glyphs.path;
+}
+
+void DrawContext::NextStrip()
+{
+    pictures_.DropUnused();
+    std::erase_if(glyphs_, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [text, glyphs] : glyphs_)
+        glyphs.used = false;
+}

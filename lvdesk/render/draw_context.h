@@ -1,0 +1,41 @@
+// What the drawing of many elements, over many strips, has in common.
+#pragma once
+
+#include "lvdesk/render/picture.h"
+#include "lvdesk/scene/element.h"
+
+#include <unordered_map>
+
+// The preview level of final output, which saves on nothing.
+constexpr int kNoPreview = 0;
+
+// The user's preview level while editing, and kNoPreview while the graphics layer is in its final mode.
+int CurrentPreviewLevel();
+
+// Elements must neither change nor go away while one of these lives.
+class DrawContext {
+public:
+    // `dc` stands for the scene, if there is one, and measures text. Nothing is drawn on it.
+    DrawContext(HDC dc, int previewLevel) : dc_{dc}, previewLevel_{previewLevel} {}
+
+    HDC DC() const { return dc_; }
+    int PreviewLevel() const { return previewLevel_; }
+    PictureCache& Pictures() { return pictures_; }
+
+    // The glyphs of a text in its own coordinates; empty when the font gives no outlines.
+    const PolyDrawPath& GlyphsOf(GE* text);
+
+    // Lets go of what the last strip had no use for.
+    void NextStrip();
+
+private:
+    struct Glyphs {
+        OwnedPath path;
+        bool used;
+    };
+
+    HDC dc_;
+    int previewLevel_;
+    PictureCache pictures_;
+    std::unordered_map<const GE*, Glyphs> glyphs_;
+};

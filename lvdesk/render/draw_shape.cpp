@@ -1,0 +1,97 @@
+#include "lvdesk/base/debug_log.h"
+#include "lvdesk/render/drawers.h"
+
+namespace {
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+bool FontCanDraw(const Figure& figure, const GEAttributes& style)
+{
+    return figure.ge->type == GE_TEXT && IsPlainTextGE(figure.ge) && style.transparency == 0 &&
+           style.fillKind == FILL_PLAIN;
+}
+
+void CoatSilhouette(const Surface& surface, const Silhouette& silhouette, const Paint& fill, const Paint& pen,
+                    const Coating& coating)
+{
+    if (!silhouette.fill.empty())
+        FillShape(surface, silhouette.Fill(), fill, coating);
+    if (!silhouette.outline.empty())
+        FillShape(surface, silhouette.Outline(), pen, coating);
+}
+
+// The fill must not show through the outline, so the two are put together first and blended as one.
+bool CoatAsOne(const Surface& surface, const Silhouette& silhouette, const Paint& fill, const Paint& pen,
+               const Coating& coating)
+{
+    const Layer colors{ShapePixels(silhouette.Whole(), surface.area)};
+    if (!colors)
+        return false;
+    FillPixels(SurfaceOn(colors), colors.Area(), pen);
+    CoatSilhouette(SurfaceOn(colors), silhouette, fill, pen, {coating.sampling, 0, coating.activity});
+    FillShape(surface, silhouette.Whole(), LayerPaint(colors), coating);
+    return true;
+}
+
+// Whether the inside of the element belongs to its mask, as opposed to its outline alone.
+bool MaskIsFilled(const GE* ge, GEDrawMode mode)
+{
+    const bool painted = HasFill(ge->attr) || ge->attr.fillKind != FILL_PLAIN;
+    switch (ge->type) {
+    case GE_IMAGE:
+    case GE_GROUP:
+    case GE_TEXT: return true;
+    case GE_BEZIER: return ge->data.bezier.closed && mode == DRAW_MASK_FILLED;
+    case GE_POLY: return ge->data.poly.closed && painted;
+    default: return painted;
+    }
+}
+
+} // namespace
+
+bool DrawShape(DrawContext& context, const Surface& surface, const Figure& figure, const GEAttributes& style,
+               GEDrawMode mode)
+{
+    if (!HasFill(style) && !HasOutline(style))
+        return true;
+    const bool fast = mode == DRAW_FAST;
+    if (fast && FontCanDraw(figure, style) && DrawTextWithFont(context, surface, figure, style.brush.lbColor))
+        return true;
+
+    const Coating coating{SamplingOf(mode), style.transparency, fast ? "" : "Anti-Alias Blending"};
+    const Silhouette silhouette = TraceSilhouette(context, figure, style, coating.sampling);
+    std::optional<Paint> fill = Paint{};
+    if (!silhouette.fill.empty())
+        fill = FillPaint(context, figure, style, mode, {fast ? 0 : kGradientMargin, fast});
+    if (!fill) {
+        AuxDebugPrint("ScaleImage failed in %s\n", fast ? "FastDrawGE" : "AliasDrawGE");
+        return false;
+    }
+
+    const Paint pen = SolidPaint(style.pen.lopnColor);
+    if (style.transparency == 0 || silhouette.fill.empty() || silhouette.outline.empty()) {
+        CoatSilhouette(surface, silhouette, *fill, pen, coating);
+    } else if (!CoatAsOne(surface, silhouette, *fill, pen, coating)) {
+        AuxDebugPrint("calloc failed in %s\n", fast ? "FastDrawGE" : "AliasDrawGE");
+        return false;
+    }
+    return true;
+}
+
+void DrawGEMask(DrawContext& context, const Surface& surface, const Figure& figure, GEDrawMode mode)
+{
+    const GE* const ge = figure.ge;
+    Contours path = TraceFigure(context, figure);
+    const bool filled = MaskIsFilled(ge, mode);
+    if (filled)
+        CloseIntoPie(figure, path);
+
+    // The pen counts even when it is invisible, so that a hollow or flat shape can still be picked.
+    LOGPEN pen = ge->attr.pen;
+    if (ge->type == GE_IMAGE || ge->type == GE_GROUP || (ge->type == GE_TEXT && IsPlainTextGE(ge)))
+        pen.lopnWidth = {};
+    const Contours outline = TracePen(figure, path, pen, Sampling::Center);
+    if (!filled)
+        path.clear();
+    FillShape(surface, {path, FillModeOf(ge), outline}, SolidPaint(kWhite), {});
+}

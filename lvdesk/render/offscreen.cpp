@@ -1,0 +1,78 @@
+#include "lvdesk/render/offscreen.h"
+
+#include "lvdesk/base/debug_log.h"
+
+InPixels::InPixels(HDC dc) : saved_{dc}
+{
+    SetMapMode(dc, MM_TEXT);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    SetViewportOrgEx(dc, 0, 0, nullptr);
+}
+
+Affine DeviceMapping(HDC dc)
+{
+    POINT windowOrigin{};
+    POINT viewportOrigin{};
+    SIZE window{1, 1};
+    SIZE viewport{1, 1};
+    GetWindowOrgEx(dc, &windowOrigin);
+    GetViewportOrgEx(dc, &viewportOrigin);
+    GetWindowExtEx(dc, &window);
+    GetViewportExtEx(dc, &viewport);
+    const auto box = [](POINT origin, SIZE extent) {
+        return Box{ToVec(origin), ToVec(origin) + ToVec({extent.cx, extent.cy})};
+    };
+    return BoxOnto(box(windowOrigin, window), box(viewportOrigin, viewport));
+}
+
+RECT PixelsUnder(const Affine& toDevice, const RECT& area)
+{
+    // An edge that falls on a pixel boundary must not reach the next pixel by a rounding error.
+    constexpr double kSlack = 1e-6;
+    if (area.right < area.left || area.bottom < area.top)
+        return {};
+    return PixelsOf(toDevice(InclusiveBox(area)).Grown(-kSlack));
+}
+
+Offscreen::Offscreen(HDC dc, const RECT& pixels, Start start, const char* caller) : dc_{dc}, caller_{caller}
+{
+    surface_.toDevice = DeviceMapping(dc);
+    const InPixels inPixels{dc};
+    RECT clip{};
+    GetClipBox(dc, &clip);
+    const RECT area = Intersection(pixels, clip);
+    if (IsEmpty(area)) {
+        fine_ = true;
+        return;
+    }
+
+    bitmap_ = DibSection{Width(area), Height(area)};
+    if (!bitmap_) {
+        AuxDebugPrint("CreateCompatibleBitmap failed in %s\n", caller);
+        return;
+    }
+    memory_ = MemoryDC{dc, bitmap_};
+    if (!memory_) {
+        AuxDebugPrint("CreateCompatibleDC failed in %s\n", caller);
+        return;
+    }
+    if (start == Start::AsDevice) {
+        BitBlt(memory_, 0, 0, Width(area), Height(area), dc, area.left, area.top, SRCCOPY);
+        GdiFlush();
+    }
+    surface_ = {
+        area, bitmap_.Row(0), bitmap_.Width(), surface_.toDevice, memory_, GetDeviceCaps(dc, BITSPIXEL)};
+    fine_ = true;
+}
+
+bool Offscreen::Present() const
+{
+    const RECT& area = surface_.area;
+    if (IsEmpty(area))
+        return fine_;
+    const InPixels inPixels{dc_};
+    if (BitBlt(dc_, area.left, area.top, Width(area), Height(area), memory_, 0, 0, SRCCOPY) && GdiFlush())
+        return true;
+    AuxDebugPrint("SetDIBitsToDevice() failed in %s\n", caller_);
+    return false;
+}

@@ -1,0 +1,47 @@
+#include "lvdesk/render/progress.h"
+
+#include "common/rect.h"
+#include "lvdesk/base/status.h"
+
+namespace {
+
+constexpr int kRowsBetweenLooks = 7;
+
+struct {
+    int depth = 0; // a repaint can run inside the stop question of a render
+    bool shown = false;
+    Pacer pacer;
+} gTexts;
+
+} // namespace
+
+ProgressTexts::ProgressTexts()
+{
+    if (gTexts.depth++ == 0)
+        gTexts.pacer.Due();
+}
+
+ProgressTexts::~ProgressTexts()
+{
+    if (--gTexts.depth == 0 && std::exchange(gTexts.shown, false))
+        ClearStatusText(PANE_MESSAGE);
+}
+
+void ShowProgress(const char* format, ...)
+{
+    if (gTexts.depth == 0 || !gTexts.pacer.Due())
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    SetStatusText(PANE_MESSAGE, FormatList(format, arguments));
+    va_end(arguments);
+    gTexts.shown = true;
+}
+
+void ShowRowProgress(std::string_view activity, int row, const RECT& rows)
+{
+    const int done = row - rows.top + 1;
+    if (done % kRowsBetweenLooks == 0 && !activity.empty())
+        ShowProgress("%.*s %d%% Done", static_cast<int>(activity.size()), activity.data(),
+                     static_cast<int>(std::int64_t{100} * done / Height(rows)));
+}

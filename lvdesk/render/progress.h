@@ -1,0 +1,20 @@
+// What drawing says of itself in the status bar. Painting a text costs more than drawing most elements, so
+// texts go by the clock, and work that is over at once says nothing.
+#pragma once
+
+#include "common/guards.h"
+#include "common/text.h"
+
+#include <string_view>
+
+// Texts are shown while one of these lives. It clears the pane at its end if it showed any.
+class [[nodiscard]] ProgressTexts : Pinned {
+public:
+    ProgressTexts();
+    ~ProgressTexts();
+};
+
+PRINTF_LIKE(1) void ShowProgress(const char* format, ...);
+
+// "<activity> 40% Done", for a loop that has come to `row` of `rows`. An empty activity says nothing.
+void ShowRowProgress(std::string_view activity, int row, const RECT& rows);

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDS_PICK_RENDER_AREA 500

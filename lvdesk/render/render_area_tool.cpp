@@ -1,0 +1,90 @@
+#include "lvdesk/render/render_area_tool.h"
+
+#include "lvdesk/base/app.h"
+#include "lvdesk/base/status.h"
+#include "lvdesk/base/tool_mode.h"
+#include "lvdesk/render/grid.h"
+#include "lvdesk/render/render_area_ids.h"
+#include "lvdesk/render/rulers.h"
+#include "lvdesk/render/scene_view.h"
+#include "lvdesk/render/tool_cursor.h"
+#include "lvdesk/render/xor_drawing.h"
+#include "lvdesk/scene/selection.h"
+
+namespace {
+
+enum class State { Idle, WaitingForPress, Dragging };
+
+struct {
+    State state = State::Idle;
+    RubberRectangle band;
+} gTool;
+
+void Start(HDC dc)
+{
+    SetToolCursor(dc, "CrossCursor");
+    ConfineCursorToView(dc);
+    SetToolMode(TOOL_RENDER_AREA);
+    SetStatusText(PANE_MESSAGE, LoadText(IDS_PICK_RENDER_AREA));
+    gTool.state = State::WaitingForPress;
+}
+
+void End(HDC dc)
+{
+    gTool.band.Hide();
+    gTool.state = State::Idle;
+    EndTool(dc);
+    ClearStatusText(PANE_MESSAGE);
+}
+
+void Render(HDC dc, const RECT& area)
+{
+    ZelSetModeState(ZEL_MODE_FINAL);
+    DeselectAllGE(dc);
+    SuspendRulerMarkers(dc);
+    const HiddenCursor hidden;
+    DrawGrid(dc);
+    RenderAreaToWindow(ZelWindowFromDC(dc), dc, area);
+    ZelBeep(600, 150);
+    ZelBeep(1200, 50);
+    DrawRulers(dc);
+    DrawGrid(dc);
+    ResumeRulerMarkers(dc);
+    ClearStatusText(PANE_MESSAGE);
+    ZelSetModeState(ZEL_MODE_INTERACTIVE);
+}
+
+void WaitForPress(HDC dc, const ToolEvent& event)
+{
+    if (event.message == WM_LBUTTONDOWN) {
+        gTool.band.Start(dc, event.at);
+        gTool.state = State::Dragging;
+    } else if (event.message == WM_CANCELMODE || event.message == WM_RBUTTONDOWN) {
+        End(dc);
+    }
+}
+
+void Drag(HDC dc, const ToolEvent& event)
+{
+    if (event.message == WM_MOUSEMOVE) {
+        gTool.band.DragTo(dc, event.at);
+        return;
+    }
+    // The tool ends first, so that the cursor is free to answer the stop question.
+    const RECT area = gTool.band.Finish(event.at);
+    End(dc);
+    if (event.message == WM_LBUTTONUP)
+        Render(dc, area);
+}
+
+} // namespace
+
+void PickRenderAreaTool(HDC dc, const ToolEvent& event)
+{
+    if (gTool.state == State::Idle || GetToolMode() == TOOL_IDLE)
+        Start(dc);
+    if (gTool.state == State::Dragging)
+        Drag(dc, event);
+    else
+        WaitForPress(dc, event);
+}
