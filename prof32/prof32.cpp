@@ -64,7 +64,8 @@ BOOL WINAPI SetPublic(BOOL usePublicFile)
 int WINAPI GetProInt(const char* section, const char* key)
 {
     const char* const value = GetProStr(section, key);
-    return *value ? std::strtol(value, nullptr, 10) : PRO_NO_VALUE;
+    // Through 64 bits, so that a value written as unsigned comes back with the same bits.
+    return *value ? static_cast<int>(std::strtoll(value, nullptr, 10)) : PRO_NO_VALUE;
 }
 
 const char* WINAPI GetProStr(const char* section, const char* key)
