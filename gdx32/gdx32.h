@@ -94,8 +94,8 @@ BOOL WINAPI ZelFillPolyBezier(HDC dc, const POINT* points, const BYTE* types, in
 BOOL WINAPI ZelBitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                       DWORD rop);
 // Maps each rectangle through its own context's transform; the destination may end up rotated or sheared.
-// A rotated one is smoothed for final output when `dc` stretches with HALFTONE. An upright destination under
-// three pixels wide or high is skipped, which counts as success.
+// A rotated one is smoothed for final output when `dc` stretches with HALFTONE.
+// An upright one under three pixels wide or high is skipped, which counts as success.
 BOOL WINAPI ZelStretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                           int sourceWidth, int sourceHeight, DWORD rop);
 // Maps both rectangles through the transform of `dc` and always copies RGB colours. Answers the lines drawn,
