@@ -5,7 +5,6 @@
 #include "lvdesk/render/xor_feedback.h"
 
 #include <array>
-#include <compare>
 #include <functional>
 #include <vector>
 

@@ -29,6 +29,7 @@ private:
     Selected selectedPen_;
     Selected selectedBrush_;
     int previousMode_;
+    int previousBackground_;
 };
 
 // The square in which the cursor counts as being on a point, by the preferences' proximity size. That of a

@@ -1,0 +1,21 @@
+// The words of the edit tools' status texts.
+#pragma once
+
+#define IDS_LAYER 501
+#define IDS_CENTER 502
+#define IDS_CHANGE 503
+#define IDS_SHEAR 505
+#define IDS_ANGLE 506
+#define IDS_SCALE 508
+
+#define IDS_ACTION_COPY 510
+#define IDS_ACTION_ROTATE 511
+#define IDS_ACTION_DELETE 512
+#define IDS_ACTION_FLIP_HORIZONTAL 513
+#define IDS_ACTION_FLIP_VERTICAL 514
+#define IDS_ACTION_STRETCH 515
+#define IDS_ACTION_SHEAR 516
+#define IDS_ACTION_MOVE 517
+#define IDS_ACTION_CENTER 518
+#define IDS_ACTION_EDIT 519
+#define IDS_ACTION_DESELECT 520

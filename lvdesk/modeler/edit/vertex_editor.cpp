@@ -1,0 +1,456 @@
+#include "lvdesk/modeler/edit/vertex_editor.h"
+
+#include "lvdesk/base/app.h"
+#include "lvdesk/base/preferences.h"
+#include "lvdesk/base/status.h"
+#include "lvdesk/dialogs/object/bezier_node.h"
+#include "lvdesk/modeler/edit/edited_element.h"
+#include "lvdesk/render/grid.h"
+#include "lvdesk/render/tool_cursor.h"
+#include "lvdesk/render/xor_drawing.h"
+#include "lvdesk/scene/selection.h"
+#include "lvdesk/scene/undo.h"
+#include "lvdesk/scene/view.h"
+
+namespace {
+
+// A click on a bezier node must not nudge it, and neither must a double click.
+constexpr DWORD kSteadyMilliseconds = 200;
+constexpr int kShortestHandlePixels = 2;
+
+// A node's anchor or one of its control points.
+struct Grip {
+    int node;
+    std::optional<int> control{};
+
+    bool operator==(const Grip&) const = default;
+};
+
+struct VertexDrag {
+    std::optional<Grip> handle; // the control point that is dragged in place of the selected nodes
+    POINT origin;
+    DWORD pressTime;
+    std::vector<POINT> startPoints;
+};
+
+// Outside a multi-selection at most one node is selected: a bezier's then shows its handles, and a polygon's
+// is being dragged.
+struct Editor {
+    HDC dc;
+    GE* ge;
+    EditTarget target;
+    EditedPath path;
+
+    bool changed = false;
+    bool multiSelect = false;
+    bool busy = false; // a dialog or a message box is open, and events must wait
+    std::optional<Grip> hovered{};
+    bool ringShown = false;
+    std::optional<VertexDrag> drag{};
+    XorDrawing drawing{};
+
+    bool IsBezier() const { return ge->type == GE_BEZIER; }
+    std::optional<int> NodeWithHandles() const
+    {
+        return IsBezier() && !multiSelect ? path.FirstSelected() : std::nullopt;
+    }
+    POINT PositionOf(const Grip& grip) const
+    {
+        return path.Path().points[grip.control.value_or(path.Nodes()[grip.node].anchor)];
+    }
+};
+
+std::optional<Editor> gEditor;
+
+// ---- What the user sees and hears ----
+
+void AddHandles(XorFigure& figure, const Editor& editor, int node)
+{
+    for (const std::optional<int> control :
+         {editor.path.Nodes()[node].incoming, editor.path.Nodes()[node].outgoing}) {
+        const Grip grip{node, control};
+        if (control)
+            figure.AddTangent(editor.PositionOf({node}), editor.PositionOf(grip),
+                              !editor.drag && editor.hovered != grip);
+    }
+}
+
+void ShowPath(Editor& editor)
+{
+    const EditedPath& path = editor.path;
+    XorFigure figure;
+    if (editor.IsBezier())
+        figure.AddPath(path.Path());
+    else
+        figure.AddPolyline(path.Path().Points());
+
+    const bool draggingNodes = editor.drag && !editor.drag->handle;
+    for (int node = 0; node < std::ssize(path.Nodes()); ++node) {
+        const bool selected = path.IsSelected(node);
+        if (editor.hovered != Grip{node} && !(selected && draggingNodes))
+            figure.AddMarker(editor.PositionOf({node}),
+                             selected && editor.multiSelect ? kXorSelectedColor : kXorVertexColor);
+    }
+    if (const std::optional<int> node = editor.NodeWithHandles())
+        AddHandles(figure, editor, *node);
+
+    if (editor.hovered && editor.ringShown) {
+        const POINT at = editor.PositionOf(*editor.hovered);
+        if (editor.hovered->control)
+            figure.AddControlPoint(at, kXorTangentColor);
+        else
+            figure.AddMarker(at, kXorPathColor);
+    }
+    editor.drawing.Show(editor.dc, std::move(figure));
+}
+
+void TakeCursor(const Editor& editor)
+{
+    ConfineCursorToView(editor.dc);
+    SetToolCursor(editor.dc, editor.IsBezier() ? "EditBezier" : "EditPolygon");
+}
+
+void Refuse(const Editor& editor)
+{
+    if (editor.IsBezier())
+        PlayActionTone();
+    else
+        RejectInput();
+}
+
+// ---- Hovering ----
+
+void SetHovered(Editor& editor, std::optional<Grip> grip)
+{
+    if (grip == editor.hovered)
+        return;
+    editor.hovered = grip;
+    editor.ringShown = true;
+    if (!grip)
+        StopBlinkTimer(editor.dc);
+    else
+        StartBlinkTimer(editor.dc,
+                        editor.IsBezier() ? GetBezierEditSettings().flashMilliseconds : kBlinkMilliseconds);
+}
+
+// During a drag only the nodes that stand still count: they are what the dragged point can land on.
+std::optional<Grip> FindGrip(const Editor& editor, POINT cursor)
+{
+    const RECT anchorReach = GetHandleRect(editor.dc, {});
+    const RECT controlReach = GetHandleRect(editor.dc, {}, false);
+    const auto touches = [&](const Grip& grip) {
+        return Contains(grip.control ? controlReach : anchorReach, cursor - editor.PositionOf(grip));
+    };
+    if (editor.hovered && touches(*editor.hovered))
+        return editor.hovered;
+
+    const std::optional<int> withHandles = editor.drag ? std::nullopt : editor.NodeWithHandles();
+    for (int node = 0; node < std::ssize(editor.path.Nodes()); ++node) {
+        if (editor.drag && editor.path.IsSelected(node))
+            continue;
+        if (touches({node}))
+            return Grip{node};
+        if (node != withHandles)
+            continue;
+        for (const auto control : {editor.path.Nodes()[node].incoming, editor.path.Nodes()[node].outgoing}) {
+            if (touches({node, control}))
+                return Grip{node, control};
+        }
+    }
+    return std::nullopt;
+}
+
+void TrackHover(Editor& editor, POINT cursor)
+{
+    SetHovered(editor, FindGrip(editor, cursor));
+}
+
+void ClearSelection(Editor& editor)
+{
+    editor.path.DeselectAll();
+    editor.multiSelect = false;
+    if (editor.hovered && editor.hovered->control)
+        SetHovered(editor, std::nullopt);
+}
+
+// ---- Dragging ----
+
+// A point that is grabbed is its own origin, so that it lands exactly on the grid or on another node.
+void BeginVertexDrag(Editor& editor, POINT cursor)
+{
+    const std::optional<Grip> grabbed = editor.hovered;
+    const std::span<const POINT> points = editor.path.Points();
+    editor.drag = VertexDrag{.handle = grabbed && grabbed->control ? grabbed : std::nullopt,
+                             .origin = grabbed ? editor.PositionOf(*grabbed) : cursor,
+                             .pressTime = static_cast<DWORD>(GetMessageTime()),
+                             .startPoints = {points.begin(), points.end()}};
+    SetHovered(editor, std::nullopt);
+}
+
+// Every step starts from the points as they were, so that rounding does not add up.
+void DragTo(Editor& editor, POINT point)
+{
+    VertexDrag& drag = *editor.drag;
+    const POINT change = point - drag.origin;
+    std::ranges::copy(drag.startPoints, editor.path.Points().begin());
+    if (drag.handle)
+        editor.path.PlaceControl(drag.handle->node, *drag.handle->control, point);
+    else
+        editor.path.MoveSelected(change);
+    SetStatusText(PANE_MESSAGE, "Position = " + FormatSizeText(editor.dc, point.x, point.y) +
+                                    "   Change = " + FormatSizeText(editor.dc, change.x, change.y));
+}
+
+void EndVertexDrag(Editor& editor)
+{
+    editor.drag.reset();
+    SetHovered(editor, std::nullopt);
+    if (!editor.IsBezier() && !editor.multiSelect)
+        editor.path.DeselectAll();
+    ClearStatusText(PANE_MESSAGE);
+}
+
+void Drop(Editor& editor, POINT cursor)
+{
+    if (editor.hovered)
+        DragTo(editor, editor.PositionOf(*editor.hovered));
+    if (!std::ranges::equal(editor.drag->startPoints, editor.path.Points())) {
+        editor.changed = true;
+        editor.path.CloseMeetingEnds(GetHandleRect(editor.dc, {}));
+    }
+    EndVertexDrag(editor);
+    TrackHover(editor, cursor);
+}
+
+void TakeDragBack(Editor& editor)
+{
+    std::ranges::copy(editor.drag->startPoints, editor.path.Points().begin());
+    EndVertexDrag(editor);
+}
+
+void HandleDragEvent(Editor& editor, const ToolEvent& event)
+{
+    switch (event.message) {
+    case WM_MOUSEMOVE:
+        if (editor.IsBezier() && GetMessageTime() - editor.drag->pressTime < kSteadyMilliseconds)
+            return;
+        DragTo(editor, SnapToGrid(editor.dc, event.at));
+        return TrackHover(editor, event.at);
+    case WM_LBUTTONUP: return Drop(editor, event.at);
+    case WM_RBUTTONDOWN: return TakeDragBack(editor);
+    }
+}
+
+// ---- Clicks ----
+
+void PressWithKeys(Editor& editor, bool shift)
+{
+    if (!editor.multiSelect)
+        ClearSelection(editor);
+    if (!editor.hovered)
+        return;
+    editor.multiSelect = true;
+    editor.path.Select(editor.hovered->node, shift);
+}
+
+void Press(Editor& editor, const ToolEvent& event)
+{
+    if (event.wParam & (MK_SHIFT | MK_CONTROL))
+        return PressWithKeys(editor, event.wParam & MK_SHIFT);
+
+    if (!editor.hovered) {
+        editor.multiSelect = editor.multiSelect && editor.path.FirstSelected();
+        if (editor.multiSelect)
+            BeginVertexDrag(editor, event.at);
+        return;
+    }
+
+    const int node = editor.hovered->node;
+    if (node != editor.NodeWithHandles()) {
+        ClearSelection(editor);
+        editor.path.Select(node);
+        if (editor.IsBezier())
+            return;
+    }
+    BeginVertexDrag(editor, event.at);
+}
+
+// After the points have been renumbered.
+void NoteRestructured(Editor& editor)
+{
+    editor.changed = true;
+    editor.multiSelect = false;
+    SetHovered(editor, std::nullopt);
+}
+
+int InsertionReachPixels(const Editor& editor)
+{
+    constexpr int kPolygonReach = 6; // pixels on a screen of the width below
+    constexpr int kScreenWidth = 640;
+    return editor.IsBezier() ? GetBezierEditSettings().proximity
+                             : MulDiv(kPolygonReach, GetSystemMetrics(SM_CXSCREEN), kScreenWidth);
+}
+
+void InsertVertex(Editor& editor, POINT cursor)
+{
+    ClearSelection(editor);
+    const int reach = InsertionReachPixels(editor);
+    const NearestPoint place = NearestPointOnPath(cursor, editor.path.Path());
+    if (place.distance > LengthsDPtoLP(editor.dc, {reach, reach}).cx || !editor.path.Insert(place))
+        return Refuse(editor);
+    NoteRestructured(editor);
+}
+
+// The vertex under the cursor, unless it belongs to the multi-selection; else that selection.
+void DeleteVertices(Editor& editor)
+{
+    if (editor.hovered && !editor.path.IsSelected(editor.hovered->node)) {
+        ClearSelection(editor);
+        editor.path.Select(editor.hovered->node);
+    }
+    if (!editor.path.FirstSelected())
+        return;
+    if (editor.path.DeleteSelected())
+        return NoteRestructured(editor);
+    Refuse(editor);
+    if (!editor.multiSelect)
+        ClearSelection(editor);
+}
+
+void EditBezierNode(Editor& editor, int node)
+{
+    const double shortest = LengthsDPtoLP(editor.dc, {kShortestHandlePixels, kShortestHandlePixels}).cx;
+    const VertexEditInfo before = editor.path.Describe(node, shortest);
+    if (before.kind == NODE_NONE)
+        return RejectInput();
+
+    SetHovered(editor, std::nullopt);
+    ShowPath(editor);
+    FreeCursor();
+    const Restore modal{editor.busy, true};
+    VertexEditInfo after = before;
+    const NodeOptions options = GetBezierNodeOptions(before.kind, editor.path.Nodes()[node].Curves());
+    if (ShowBezierNodeDialog(gApp.frame, after, options) && after != before) {
+        if (editor.path.Reshape(node, after, shortest))
+            NoteRestructured(editor);
+        else
+            Refuse(editor);
+        editor.path.Select(node);
+    }
+    TakeCursor(editor);
+}
+
+void DoubleClick(Editor& editor, const ToolEvent& event)
+{
+    if (event.wParam & MK_SHIFT)
+        InsertVertex(editor, event.at);
+    else if (event.wParam & MK_CONTROL)
+        DeleteVertices(editor);
+    else if (const std::optional<int> node = editor.NodeWithHandles(); node && editor.hovered == Grip{*node})
+        EditBezierNode(editor, *node);
+}
+
+// ---- Opening and closing ----
+
+bool Open(HDC dc, GE* ge, EditTarget target)
+{
+    std::optional<EditedPath> path = CopyForEditing(ge);
+    if (!path)
+        return false;
+    Editor& editor = gEditor.emplace(dc, ge, target, std::move(*path));
+    EraseSelectionMarks(dc, ge);
+    TakeCursor(editor);
+    ShowPath(editor);
+    return true;
+}
+
+void Commit(HDC dc, GE* ge, EditTarget target, EditedPath& path)
+{
+    const bool inScene = target == EditTarget::SceneElement;
+    if (inScene) {
+        BeginUndoStep(dc);
+        if (!RecordUndo(dc, ge, ge->type == GE_BEZIER ? UNDO_BEZIER_EDIT : UNDO_POLYGON_EDIT))
+            return;
+    }
+    path.CloseMeetingEnds(GetHandleRect(dc, {}));
+    InvalidateSceneRect(dc, ge->fullBounds);
+    const bool stored = StoreEditedPath(dc, ge, path);
+    InvalidateSceneRect(dc, ge->fullBounds);
+    if (!inScene)
+        return;
+    if (stored)
+        SetSceneModified(dc);
+    else
+        RollBackUndoStep(dc);
+    RefreshMenus();
+}
+
+void Close(Editor& editor)
+{
+    const Restore modal{editor.busy, true}; // Recording may ask the user a question.
+    if (editor.drag)
+        TakeDragBack(editor);
+    editor.drawing.Hide();
+    StopBlinkTimer(editor.dc);
+    FreeCursor();
+    ClearStatusText(PANE_MESSAGE);
+    if (editor.changed)
+        Commit(editor.dc, editor.ge, editor.target, editor.path);
+    UpdateSelectionMarks(editor.dc, editor.ge);
+}
+
+void HandleHoverEvent(Editor& editor, const ToolEvent& event)
+{
+    switch (event.message) {
+    case WM_MOUSEMOVE: return TrackHover(editor, event.at);
+    case WM_LBUTTONDOWN: TrackHover(editor, event.at); return Press(editor, event);
+    case WM_LBUTTONDBLCLK: TrackHover(editor, event.at); return DoubleClick(editor, event);
+    case WM_RBUTTONDOWN: return ClearSelection(editor);
+    }
+}
+
+// The right button takes back one thing at a time: the drag, then the selection, and only then ends the
+// editor.
+bool EndsEditing(const Editor& editor, UINT message)
+{
+    const bool atRest = !editor.multiSelect && !editor.path.FirstSelected();
+    return message == WM_CANCELMODE || (message == WM_RBUTTONDOWN && atRest);
+}
+
+bool EditVertices(HDC dc, GE* ge, const ToolEvent& event, EditTarget target)
+{
+    if (!gEditor)
+        return event.message != WM_CANCELMODE && Open(dc, ge, target);
+    Editor& editor = *gEditor;
+    if (editor.busy)
+        return true;
+    if (EndsEditing(editor, event.message)) {
+        Close(editor);
+        gEditor.reset();
+        return false;
+    }
+
+    const std::optional<Grip> hoveredBefore = editor.hovered;
+    const bool onlyHovering = event.message == WM_MOUSEMOVE && !editor.drag;
+    if (event.message == WM_TIMER)
+        editor.ringShown = !editor.ringShown;
+    else if (editor.drag)
+        HandleDragEvent(editor, event);
+    else
+        HandleHoverEvent(editor, event);
+    if (!onlyHovering || editor.hovered != hoveredBefore)
+        ShowPath(editor);
+    return true;
+}
+
+} // namespace
+
+bool EditPolygonGE(HDC dc, GE* ge, const ToolEvent& event)
+{
+    return EditVertices(dc, ge, event, EditTarget::SceneElement);
+}
+
+bool EditBezierGE(HDC dc, GE* ge, const ToolEvent& event, EditTarget target)
+{
+    return EditVertices(dc, ge, event, target);
+}
