@@ -18,6 +18,12 @@ inline std::string_view FolderOf(std::string_view path)
     return path.substr(0, path.size() - FileNameOf(path).size());
 }
 
+// "C:\ART\SUN.WSC" gives "C:"; a path without a drive letter gives "".
+inline std::string_view DriveOf(std::string_view path)
+{
+    return path.substr(0, path.size() >= 2 && path[1] == ':' ? 2 : 0);
+}
+
 // "C:\ART\SUN.WSC" gives ".WSC"; a name without a dot gives "".
 inline std::string_view ExtensionOf(std::string_view path)
 {
@@ -49,4 +55,12 @@ inline std::string ProgramFolder()
     char path[MAX_PATH];
     const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
     return std::string{FolderOf({path, length < MAX_PATH ? length : 0})};
+}
+
+// Without a backslash at its end, unless it is a root. Empty when it is too long.
+inline std::string CurrentDirectory()
+{
+    char path[MAX_PATH];
+    const DWORD length = GetCurrentDirectoryA(MAX_PATH, path);
+    return {path, length < MAX_PATH ? length : 0};
 }

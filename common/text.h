@@ -86,6 +86,14 @@ inline std::string ToUpper(std::string_view text)
     return upper;
 }
 
+inline std::string ToLower(std::string_view text)
+{
+    std::string lower{text};
+    for (char& c : lower)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower;
+}
+
 inline bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),

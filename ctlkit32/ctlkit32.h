@@ -22,6 +22,14 @@
 #define TIME_CLASS "VQN Time Ctrl"
 #define TIME_DONE_BEEP 0x1 // known to the dialog editor only
 
+// The "Get Color" button of the colour dialog.
+#define IDC_GET_COLOR 901
+
+// Strings with which a program names the page units.
+#define IDS_UNIT_PIXELS 325
+#define IDS_UNIT_INCHES 326
+#define IDS_UNIT_MILLIMETERS 327
+
 #ifndef RC_INVOKED
 
 #include "common/win32.h"
@@ -76,7 +84,6 @@ enum FileCheck {
 constexpr int kCustomColorCount = 16;
 constexpr int kUnitNameSize = 10;
 constexpr int kTimeTextSize = 16;
-constexpr int IDC_GET_COLOR = 901; // the "Get Color" button of the colour dialog
 
 extern "C" {
 

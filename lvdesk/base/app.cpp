@@ -45,13 +45,6 @@ std::string LoadText(UINT id)
     return {text, static_cast<size_t>(LoadStringA(gApp.instance, id, text, sizeof text))};
 }
 
-std::string WindowText(HWND window)
-{
-    std::string text(GetWindowTextLengthA(window), '\0');
-    text.resize(GetWindowTextA(window, text.data(), static_cast<int>(text.size()) + 1));
-    return text;
-}
-
 void BeepTimes(int count)
 {
     while (count-- > 0)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/win32.h"
+#include "common/window.h"
 
 #include <string>
 
@@ -37,8 +38,5 @@ void RefreshMenus();
 
 // A string resource of the program; empty when there is none.
 std::string LoadText(UINT id);
-
-// A window's caption, or a control's text.
-std::string WindowText(HWND window);
 
 void BeepTimes(int count);

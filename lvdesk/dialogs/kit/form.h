@@ -125,7 +125,7 @@ public:
     // The directory of a file, shortened to the label's width.
     void DirectoryLabel(int id, const std::string& filePath);
     // "Inches", "mm's" or "Pixels".
-    void UnitLabel(int id, int pageUnits);
+    void UnitLabel(int id, PageUnit unit);
     void TextColor(int id, COLORREF color);
     // Grey text in the labels firstId to lastId, which are hidden unless `shown`.
     void Note(int firstId, int lastId, bool shown = true);
@@ -176,6 +176,7 @@ private:
     }
 
     bool Showing() const { return event_ == nullptr; }
+    HWND Item(int id) const;
     bool Is(UINT message, int id) const;
     bool IsCommand(int id, UINT notification) const;
     bool Take(bool changed);
@@ -190,7 +191,7 @@ private:
     bool taken_ = false;     // a row has used the event, so the controls must be brought up to date
     bool changed_ = false;   // and the preview too
     bool redrawNow_ = false; // without delay
-    bool replied_ = false;
+    bool pressed_ = false;   // the event was a button that the dialog handles itself
 };
 
 struct DialogOptions {
@@ -210,6 +211,9 @@ int RunDialog(const char* templateName, HWND owner, void (*describe)(Form&, Reco
     return RunDialog(
         templateName, owner, [&](Form& form) { describe(form, record); }, options);
 }
+
+// Form::DirectoryLabel, for a dialog that is no form.
+void ShowDirectory(HWND dialog, int id, const std::string& filePath);
 
 // The string resources firstId to lastId, as the entries of a list.
 std::vector<std::string> LoadTexts(UINT firstId, UINT lastId);

@@ -1,6 +1,8 @@
 // What a numeric field accepts and how it shows its value.
 #pragma once
 
+#include "lvdesk/scene/units.h"
+
 #include <optional>
 #include <string>
 
@@ -27,7 +29,7 @@ struct NumberFormat {
 
     Range range;
     int step = 1;
-    int perUnit = 1;
+    double perUnit = 1;
     unsigned flags = 0;               // a sign is accepted whenever the range has negative numbers
     std::optional<Range> spinRange{}; // for a spin that stops earlier than typing does
 };
@@ -49,9 +51,9 @@ constexpr NumberFormat Hundredths(int minimum, int maximum)
     return {.range = {minimum, maximum}, .step = 10, .perUnit = 100, .flags = NUMTEXT_POINT};
 }
 
-// Logical units shown in a page's units, stepping by a tenth of an inch, a millimetre or a pixel.
+// Logical units shown in a unit of the page, stepping by a tenth of an inch, a millimetre or a pixel.
 // The bounds are in logical units.
-NumberFormat Length(int pageUnits, int minimum, int maximum);
+NumberFormat Length(const SceneUnits& units, PageUnit unit, int minimum, int maximum);
 
 // The text that a field of this format shows for a value in small units.
 std::string NumberText(double value, const NumberFormat& format);
@@ -59,6 +61,9 @@ std::string NumberText(double value, const NumberFormat& format);
 // The value, in small units and within the range, of a text that the user has finished typing.
 // Sounds the error tone if it lay outside.
 double ReadNumberText(std::string text, const NumberFormat& format);
+
+// The value within the range that shows exactly as this one does.
+double RoundAsShown(double value, const NumberFormat& format);
 
 // The filter for a text that is still being typed. False when it was changed.
 bool FilterNumberText(std::string& text, const NumberFormat& format);

@@ -55,7 +55,7 @@ void DrawSample(HDC dc, const RECT& box, const DuplicateParams& params)
     }
 }
 
-void DuplicateObjects(Form& form, DuplicateParams& params, SIZE page, int pageUnits)
+void DuplicateObjects(Form& form, DuplicateParams& params, const SceneUnits& units, PageUnit unit)
 {
     const auto row = [&](int checkId, int accelerationId, DuplicateChange& change,
                          const NumberFormat& format) {
@@ -67,13 +67,16 @@ void DuplicateObjects(Form& form, DuplicateParams& params, SIZE page, int pageUn
         form.Enable({checkId + 1}, change.on);
         form.Enable({accelerationId}, change.on && params.effect == DUP_SPREAD);
     };
+    const SIZE page = units.page;
     form.Number(IDC_DUPLICATE_COUNT, params.count, kCountFormat);
     row(IDC_DUPLICATE_SIZE, IDC_DUPLICATE_SIZE_ACCELERATION, params.size, Whole(1, 1000));
-    row(IDC_DUPLICATE_X, IDC_DUPLICATE_X_ACCELERATION, params.xOffset, Length(pageUnits, -page.cx, page.cx));
-    row(IDC_DUPLICATE_Y, IDC_DUPLICATE_Y_ACCELERATION, params.yOffset, Length(pageUnits, -page.cy, page.cy));
+    row(IDC_DUPLICATE_X, IDC_DUPLICATE_X_ACCELERATION, params.xOffset,
+        Length(units, unit, -page.cx, page.cx));
+    row(IDC_DUPLICATE_Y, IDC_DUPLICATE_Y_ACCELERATION, params.yOffset,
+        Length(units, unit, -page.cy, page.cy));
     row(IDC_DUPLICATE_ROTATION, IDC_DUPLICATE_ROTATION_ACCELERATION, params.rotation, Whole(-360, 360));
-    form.UnitLabel(IDC_DUPLICATE_X_UNIT, pageUnits);
-    form.UnitLabel(IDC_DUPLICATE_Y_UNIT, pageUnits);
+    form.UnitLabel(IDC_DUPLICATE_X_UNIT, unit);
+    form.UnitLabel(IDC_DUPLICATE_Y_UNIT, unit);
     form.Radios(IDC_DUPLICATE_PER_OBJECT, params.effect, {DUP_PER_OBJECT, DUP_SPREAD});
     SampleNote(form, IDC_DUPLICATE_SAMPLE_NOTE, params.count);
     form.Preview(IDC_DUPLICATE_SAMPLE, [&](HDC dc, const RECT& box) { DrawSample(dc, box, params); });
@@ -86,10 +89,10 @@ double DuplicateParams::Share(const DuplicateChange& change, int index, int copi
     return GetAcceleration(effect == DUP_SPREAD ? change.acceleration : 0, index, copies - 1);
 }
 
-bool EditDuplicateParams(HWND owner, DuplicateParams& params, SIZE page, int pageUnits)
+bool EditDuplicateParams(HWND owner, DuplicateParams& params, const SceneUnits& units, PageUnit unit)
 {
     DuplicateParams edited = params;
-    const auto describe = [&](Form& form) { DuplicateObjects(form, edited, page, pageUnits); };
+    const auto describe = [&](Form& form) { DuplicateObjects(form, edited, units, unit); };
     if (RunDialog("DUPLICATEOBJECTS", owner, describe) != IDOK)
         return false;
     params = edited;

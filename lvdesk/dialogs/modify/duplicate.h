@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/win32.h"
+#include "lvdesk/scene/units.h"
 
 // Whether an amount is the change from each copy to the next, or that of the last copy.
 enum DuplicateEffect { DUP_PER_OBJECT, DUP_SPREAD };
@@ -30,5 +31,5 @@ struct DuplicateParams {
     double Share(const DuplicateChange& change, int index, int copies) const;
 };
 
-// `page` is the page's size in logical units. Cancel answers false and leaves the record as it was.
-bool EditDuplicateParams(HWND owner, DuplicateParams& params, SIZE page, int pageUnits);
+// Cancel answers false and leaves the record as it was.
+bool EditDuplicateParams(HWND owner, DuplicateParams& params, const SceneUnits& units, PageUnit unit);

@@ -1,0 +1,18 @@
+// Control ids of the library's own dialogs.
+#pragma once
+
+#define IDC_FIRST_STYLE 101
+#define IDC_FIRST_SPIN_STYLE 102
+
+#define IDC_PROGRESS_STOP 1
+#define IDC_PROGRESS_TITLE 101
+#define IDC_PROGRESS_NONE 104
+#define IDC_PROGRESS_HALF 105
+#define IDC_PROGRESS_ALL 106
+#define IDC_PROGRESS_TEXT 201
+#define IDC_PROGRESS_BAR 301
+
+#define IDC_PICKER_X 3002
+#define IDC_PICKER_Y 3003
+#define IDC_PICKER_ACTIVE 3004
+#define IDC_PICKER_SELECTED 3005

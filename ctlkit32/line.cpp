@@ -1,0 +1,32 @@
+// The line control: a separator.
+#include "ctlkit32/library.h"
+
+#include "common/guards.h"
+#include "common/rect.h"
+
+namespace {
+
+void Paint(HWND window)
+{
+    const PaintDC dc{window};
+    const RECT client = ClientRectOf(window);
+    const bool vertical = HasStyle(window, LINE_VERTICAL);
+    const auto drawAt = [&](int at) {
+        Fill(dc, vertical ? RECT{at, 0, at + 1, client.bottom} : RECT{0, at, client.right, at + 1}, kBlack);
+    };
+
+    const int middle = ((vertical ? Width(client) : Height(client)) + 1) / 2;
+    drawAt(HasStyle(window, LINE_SPACE) ? middle - 1 : middle);
+    if (HasStyle(window, LINE_DOUBLE))
+        drawAt(middle + 1);
+}
+
+} // namespace
+
+LRESULT CALLBACK LineWndProc(HWND line, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProcA(line, message, wParam, lParam);
+    Paint(line);
+    return 0;
+}

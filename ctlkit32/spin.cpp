@@ -1,0 +1,132 @@
+// The spin control: two arrows that step an integer.
+#include "ctlkit32/library.h"
+
+#include "common/guards.h"
+#include "common/rect.h"
+
+#include <cstdint>
+#include <windowsx.h>
+
+namespace {
+
+constexpr SpinInfo kNewSpin{0, 0, 100, 1};
+constexpr UINT_PTR kPauseTimer = 1;
+constexpr UINT_PTR kRepeatTimer = 2;
+constexpr UINT kLongPause = 333;
+constexpr UINT kFirstInterval = 100;
+constexpr int kRepeatsPerInterval = 4;
+
+enum Direction { DOWN = -1, UP = 1 };
+
+// There is one mouse, so one spin is held at most.
+struct {
+    HWND spin;
+    Direction direction;
+    UINT interval;
+    int repeats; // at this interval
+} gHeld;
+
+int Stepped(HWND window)
+{
+    const SpinInfo& spin = StateOf<SpinInfo>(window);
+    const bool wraps = HasStyle(window, SPIN_WRAP_VALUES);
+    const int64_t value = spin.value + int64_t{spin.step} * gHeld.direction;
+    if (value > spin.maximum)
+        return wraps ? spin.minimum : spin.maximum;
+    if (value < spin.minimum)
+        return wraps ? spin.maximum : spin.minimum;
+    return static_cast<int>(value);
+}
+
+int Middle(HWND window)
+{
+    return (Height(ClientRectOf(window)) + 1) / 2;
+}
+
+void Press(HWND window, int y)
+{
+    // Taking the focus makes the parent store a typed number, from which the step must start.
+    SetFocus(window);
+    gHeld = {window, y <= Middle(window) ? UP : DOWN, kFirstInterval, 0};
+    const int value = StateOf<SpinInfo>(window).value = Stepped(window);
+    InvalidateRect(window, nullptr, FALSE);
+    NotifyParent(window, SPIN_CHANGED, value);
+    SetTimer(window, kPauseTimer, HasStyle(window, SPIN_LONG_PAUSE) ? kLongPause : kFirstInterval, nullptr);
+}
+
+void Release(HWND window)
+{
+    KillTimer(window, kPauseTimer);
+    KillTimer(window, kRepeatTimer);
+    if (gHeld.spin == window)
+        gHeld.spin = nullptr;
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void Repeat(HWND window, UINT_PTR timer)
+{
+    if (gHeld.spin != window || !IsMainButtonDown()) {
+        Release(window);
+        return;
+    }
+    if (timer == kPauseTimer) {
+        KillTimer(window, kPauseTimer);
+        SetTimer(window, kRepeatTimer, gHeld.interval, nullptr);
+    }
+    if (HasStyle(window, SPIN_ACCELERATE) && ++gHeld.repeats == kRepeatsPerInterval) {
+        gHeld.repeats = 0;
+        gHeld.interval = std::max(gHeld.interval / 2, 1U);
+        SetTimer(window, kRepeatTimer, gHeld.interval, nullptr);
+    }
+    const int value = Stepped(window);
+    NotifyParent(window, SPIN_CHANGED, value);
+    StateOf<SpinInfo>(window).value = value;
+}
+
+// `widestRow` is where the arrow's base lies while the half is not pressed.
+void PaintHalf(HDC dc, HWND window, const RECT& half, Direction direction, int widestRow)
+{
+    const bool pressed = gHeld.spin == window && gHeld.direction == direction;
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF edge = GetSysColor(pressed ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT);
+    Fill(dc, DrawRing(dc, half, edge, face), face);
+
+    const COLORREF ink = IsWindowEnabled(window) ? kBlack : GetSysColor(COLOR_BTNSHADOW);
+    const int shift = pressed ? 1 : 0;
+    RECT row = Offset({half.left + 2, widestRow, half.right - 2, widestRow + 1}, {shift, shift});
+    for (; !IsEmpty(row); row = Offset(Inflated(row, -1, 0), {0, -direction}))
+        Fill(dc, Intersection(row, half), ink);
+}
+
+void Paint(HWND window)
+{
+    const PaintDC dc{window};
+    RECT outer = ClientRectOf(window);
+    ++outer.left; // this column belongs to the border of the edit field beside it
+    const RECT r = DrawFrame(dc, outer, kBlack);
+    const int middle = Middle(window);
+    Fill(dc, {r.left, middle, r.right, middle + 1}, kBlack);
+    PaintHalf(dc, window, {r.left, r.top, r.right, middle}, UP, middle - 2);
+    PaintHalf(dc, window, {r.left, middle + 1, r.right, r.bottom}, DOWN, middle + 2);
+}
+
+} // namespace
+
+LRESULT CALLBACK SpinWndProc(HWND spin, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE: return CreateState(spin, kNewSpin);
+    case WM_DESTROY:
+        Release(spin);
+        FreeState(spin);
+        return 0;
+    case SPIN_SETINFO: StateOf<SpinInfo>(spin) = *reinterpret_cast<const SpinInfo*>(lParam); return TRUE;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: Press(spin, GET_Y_LPARAM(lParam)); return 0;
+    case WM_LBUTTONUP: Release(spin); return 0;
+    case WM_TIMER: Repeat(spin, wParam); return 0;
+    case WM_ENABLE: InvalidateRect(spin, nullptr, FALSE); return 0;
+    case WM_PAINT: Paint(spin); return 0;
+    default: return DefWindowProcA(spin, message, wParam, lParam);
+    }
+}

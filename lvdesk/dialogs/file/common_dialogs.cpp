@@ -1,0 +1,76 @@
+#include "lvdesk/dialogs/file/common_dialogs.h"
+
+#include "ctlkit32/ctlkit32.h"
+#include "lvdesk/base/app.h"
+#include "lvdesk/dialogs/file/common_dialogs_ids.h"
+
+#include <commdlg.h>
+
+namespace {
+
+constexpr int kSmallestPoints = 2;
+constexpr int kLargestPoints = 9999;
+
+struct {
+    COLORREF custom[kCustomColorCount];
+    COLORREF lastChosen;
+} gPalette;
+
+UINT_PTR CALLBACK CommonDlgHookProc(HWND dialog, UINT message, WPARAM, LPARAM)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    CenterWindow(dialog, GetWindow(dialog, GW_OWNER), 0);
+    return TRUE;
+}
+
+UINT_PTR CALLBACK CommonColorDlgHookProc(HWND dialog, UINT message, WPARAM, LPARAM)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    // Leaves room on the right for the half that defines custom colours.
+    CenterWindowLeft(dialog, GetWindow(dialog, GW_OWNER), 0);
+    EnableWindow(GetDlgItem(dialog, IDC_GET_COLOR), FALSE);
+    return TRUE;
+}
+
+} // namespace
+
+std::optional<int> ChooseTextFont(HWND owner, LOGFONTA& font)
+{
+    LOGFONTA edited = font;
+    CHOOSEFONTA request{};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = owner;
+    request.lpLogFont = &edited;
+    request.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS | CF_LIMITSIZE | CF_TTONLY |
+                    CF_ENABLEHOOK | CF_ENABLETEMPLATE;
+    request.lpfnHook = CommonDlgHookProc;
+    request.lpTemplateName = MAKEINTRESOURCEA(IDD_FONT);
+    request.hInstance = gApp.instance;
+    request.nSizeMin = kSmallestPoints;
+    request.nSizeMax = kLargestPoints;
+    if (!ChooseFontA(&request))
+        return std::nullopt;
+    font = edited;
+    return request.iPointSize;
+}
+
+bool EditColorPalette(HWND owner)
+{
+    LoadCustomColors(gPalette.custom);
+    CHOOSECOLORA request{};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = owner;
+    request.hInstance = reinterpret_cast<HWND>(gApp.instance); // the record declares the wrong type
+    request.rgbResult = gPalette.lastChosen;
+    request.lpCustColors = gPalette.custom;
+    request.Flags = CC_RGBINIT | CC_ENABLEHOOK | CC_ENABLETEMPLATE;
+    request.lpfnHook = CommonColorDlgHookProc;
+    request.lpTemplateName = "ChooseColor";
+    if (!ChooseColorA(&request))
+        return false;
+    gPalette.lastChosen = request.rgbResult;
+    SaveCustomColors(gPalette.custom);
+    return true;
+}

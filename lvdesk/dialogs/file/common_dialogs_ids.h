@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDD_FONT 1543

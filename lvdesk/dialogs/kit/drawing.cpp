@@ -1,0 +1,33 @@
+#include "lvdesk/dialogs/kit/drawing.h"
+
+#include "common/guards.h"
+#include "common/owner.h"
+#include "ctlkit32/ctlkit32.h"
+#include "lvdesk/base/app.h"
+
+void FillHatched(HDC dc, const RECT& box, COLORREF hatch)
+{
+    const OwnedBrush brush{CreateHatchBrush(HS_DIAGCROSS, hatch)};
+    const SavedDC saved{dc};
+    SetBkColor(dc, RGB(255, 255, 255));
+    SetBkMode(dc, OPAQUE);
+    FillRect(dc, &box, brush);
+}
+
+void FillPolygon(HDC dc, std::span<const POINT> corners, COLORREF fill, COLORREF outline)
+{
+    const OwnedBrush brush{CreateSolidBrush(fill)};
+    const OwnedPen pen{CreatePen(PS_SOLID, 1, outline)};
+    const Selected selectedBrush{dc, brush};
+    const Selected selectedPen{dc, pen};
+    Polygon(dc, corners.data(), static_cast<int>(corners.size()));
+}
+
+bool DrawBitmapButton(const DRAWITEMSTRUCT& item, bool current, const char* bitmap, int depth)
+{
+    const bool becomesCurrent = !current && (item.itemState & ODS_SELECTED);
+    const bool focus = item.itemState & ODS_FOCUS;
+    const bool enabled = !(item.itemState & ODS_DISABLED);
+    QzDrawBitmap(gApp.instance, &item, bitmap, current || becomesCurrent, focus, TRUE, enabled, FALSE, depth);
+    return becomesCurrent;
+}
