@@ -1,0 +1,72 @@
+#include "lvdesk/modeler/modify/reorder.h"
+
+#include "lvdesk/base/messages.h"
+#include "lvdesk/render/tool_cursor.h"
+#include "lvdesk/scene/list.h"
+#include "lvdesk/scene/structure.h"
+#include "lvdesk/scene/view.h"
+
+namespace {
+
+// The walk is in the order that keeps the selected elements in theirs.
+struct Reordering {
+    GEWalk (*walk)(HDC, GEFilter);
+    bool (*move)(HDC, GE*);
+};
+
+struct ReorderTool {
+    const char* name;
+    const char* cursor;
+    ToolMode mode;
+    Reordering step;
+};
+
+constexpr GEFilter kMovableGE{GEF_SELECTED, GEF_DELETED | GEF_LAYERLOCKED, true};
+
+void Reorder(HDC dc, Reordering reordering)
+{
+    BeginUndoStep(dc);
+    for (GE* ge : reordering.walk(dc, kMovableGE).ToVector()) {
+        if (!reordering.move(dc, ge))
+            return;
+        InvalidateSceneRect(dc, ge->markRect);
+    }
+}
+
+void RunTool(HDC dc, const ReorderTool& tool, const ToolEvent& event)
+{
+    if (GetToolMode() == TOOL_IDLE) {
+        ConfineCursorToView(dc);
+        SetToolCursor(dc, tool.cursor);
+        SetToolMode(tool.mode);
+        Reorder(dc, tool.step);
+    } else if (GetToolMode() != tool.mode) {
+        ShowDebugMessage("Illegal progState in %s()", tool.name);
+    } else if (event.message == WM_LBUTTONDOWN) {
+        Reorder(dc, tool.step);
+    } else if (event.message == WM_RBUTTONDOWN || event.message == WM_CANCELMODE) {
+        EndTool(dc);
+    }
+}
+
+} // namespace
+
+void PullSelectionToFront(HDC dc)
+{
+    Reorder(dc, {BottomUp, PullToFrontGE});
+}
+
+void PushSelectionToBack(HDC dc)
+{
+    Reorder(dc, {TopDown, PushToBackGE});
+}
+
+void PushMachine(HDC dc, const ToolEvent& event)
+{
+    RunTool(dc, {"PushMachine", "PushCursor", TOOL_PUSH, {BottomUp, PushGE}}, event);
+}
+
+void PullMachine(HDC dc, const ToolEvent& event)
+{
+    RunTool(dc, {"PullMachine", "PullCursor", TOOL_PULL, {TopDown, PullGE}}, event);
+}
