@@ -111,7 +111,7 @@ void MorphCommand(HDC dc)
 void DuplicateCommand(HDC dc)
 {
     static DuplicateParams params;
-    if (!EditDuplicateParams(gApp.frame, params, GetSceneUnits(dc).page, GetPageUnits(dc)))
+    if (!EditDuplicateParams(gApp.frame, params, GetSceneUnits(dc), GetPageUnits(dc)))
         return;
     const WaitCursor waiting{dc};
     DuplicateGE(dc, params, Selection(dc).ToVector());
