@@ -37,4 +37,6 @@ struct ToolEvent {
     POINT at{}; // The cursor in logical units; (0, 0) unless the mouse caused the event.
     WPARAM wParam = 0;
     LPARAM lParam = 0;
+
+    ToolEvent As(UINT other) const { return {other, at, wParam, lParam}; }
 };

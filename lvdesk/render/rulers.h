@@ -6,7 +6,7 @@
 bool GetRulers(HDC dc);
 void SetRulers(HDC dc, bool show);
 
-// Draws both rulers without markers, and ends any suspension. Does nothing while rulers are off.
+// Draws both rulers with their markers, and ends any suspension. Does nothing while rulers are off.
 void DrawRulers(HDC dc);
 
 // Shows a position (logical units) in the left status pane and moves the markers to it.

@@ -19,11 +19,11 @@ enum WindowKind { WINDOW_NONE, WINDOW_SCENE, WINDOW_IMAGE };
 // inside.
 struct ViewRecord {
     bool modified;
+    bool hasFile; // the window's title names the file that the scene came from or went to
     GEList* geList;
     UndoArea* undo;
     RECT pageRect;
     RECT visibleRect;
-    RECT topRulerRect, leftRulerRect;
     int rulerMarkerX, rulerMarkerY; // -1 while none is drawn
     int rulerMarkerSuspend;
     bool zoomEnabled;

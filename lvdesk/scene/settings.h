@@ -89,6 +89,8 @@ struct SceneHeader {
     GEAttributes defaultAttr[kGETypeCount]; // each with its own atom reference, none with a texture
     GETypeData defaultData[kGETypeCount];   // never with arrays
     LayerSettings layers;
+
+    void SetViewFlag(uint32_t flag, bool on) { viewFlags = on ? viewFlags | flag : viewFlags & ~flag; }
 };
 
 // The settings that new scenes start with.

@@ -1,0 +1,15 @@
+// Keeps every scene window at a size in which its page can be shown.
+#pragma once
+
+#include "common/win32.h"
+
+// Tile and Cascade. An arrangement that leaves some scene without a view is taken back, with two beeps.
+void TileDocuments();
+void CascadeDocuments();
+
+// The user starts and ends a drag of a scene window's border. A size without a view is taken back.
+void BeginSizing(HWND window);
+void EndSizing(HWND window);
+
+// After any other change of size: a window without a view is maximised, or restored if it was.
+void KeepViewMappable(HWND window);

@@ -1,0 +1,77 @@
+#include "lvdesk/dialogs/file/file_dialogs.h"
+#include "lvdesk/pictures/file_type.h"
+#include "lvdesk/shell/commands/command.h"
+#include "lvdesk/shell/opening.h"
+#include "lvdesk/shell/recent_files.h"
+#include "lvdesk/shell/saving.h"
+#include "lvdesk/shell/scene_window.h"
+#include "lvdesk/shell/string_ids.h"
+
+namespace {
+
+void NewScene(const Command&)
+{
+    CreateSceneWindow(LoadText(IDS_UNTITLED), {.width = 577, .height = 471});
+}
+
+void OpenImage(const Command&)
+{
+    if (const auto path = OpenImageFileDialog(gApp.frame, "Select Image File"); path && OpenImageFile(*path))
+        AddRecentFile(*path);
+}
+
+void OpenScene(const Command&)
+{
+    if (const auto path = GetOpenSceneName(gApp.frame, "Open Scene File"); path && OpenSceneFile(*path))
+        AddRecentFile(*path);
+}
+
+void OpenObject(const Command& command)
+{
+    const auto path = GetOpenSceneName(gApp.frame, "Open Object File");
+    if (path && OpenObjectFile(command.dc, *path))
+        AddRecentFile(*path);
+}
+
+void OpenRecent(const Command& command)
+{
+    const std::string path = GetRecentFile(command.id);
+    switch (GetFileTypeCode(path)) {
+    case FT_WSC: OpenSceneFile(path); break;
+    case FT_WOB: OpenObjectFile(command.dc, path); break;
+    default: OpenImageFile(path);
+    }
+}
+
+void Close(const Command& command)
+{
+    SendMessageA(command.window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+// No format can be exported, which is why the menu never offers this.
+void Export(const Command&)
+{
+    GetExportFileName(gApp.frame);
+}
+
+void Exit(const Command&)
+{
+    SendMessageA(gApp.frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+constexpr CommandRow kRows[] = {
+    {CMD_NEW, NewScene},
+    {CMD_OPEN_IMAGE, OpenImage},
+    {CMD_OPEN_SCENE, OpenScene},
+    {CMD_OPEN_OBJECT, OpenObject},
+    {CMD_CLOSE, Close},
+    {CMD_SAVE, OnDocument<SaveDocument>},
+    {CMD_SAVE_AS, OnDocument<SaveDocumentAs>},
+    {CMD_EXPORT, Export},
+    {CMD_EXIT, Exit},
+    {CMD_RECENT_FIRST, CMD_RECENT_LAST, OpenRecent},
+};
+
+} // namespace
+
+const CommandTable kFileCommands{kRows};

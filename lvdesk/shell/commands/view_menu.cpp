@@ -1,0 +1,108 @@
+#include "gdx32/gdx32.h"
+#include "lvdesk/base/preferences.h"
+#include "lvdesk/base/tool_mode.h"
+#include "lvdesk/modeler/edit/zoom.h"
+#include "lvdesk/render/grid.h"
+#include "lvdesk/render/rulers.h"
+#include "lvdesk/render/scene_view.h"
+#include "lvdesk/scene/selection.h"
+#include "lvdesk/scene/view.h"
+#include "lvdesk/shell/commands/command.h"
+#include "lvdesk/shell/frame.h"
+
+namespace {
+
+constexpr int kNoRoomForRulersBeeps = 5;
+
+void Preview(const Command& command)
+{
+    command.Repaint();
+}
+
+void SetPreviewQuality(const Command& command)
+{
+    gUserDefaults.previewLevel = kBestPreviewLevel + static_cast<int>(command.id - CMD_PREVIEW_BEST);
+    ZelSetPreviewMode(gUserDefaults.previewLevel);
+}
+
+void RenderOnScreen(const Command& command, const RECT& area)
+{
+    const HDC dc = command.dc;
+    DeselectAllGE(dc);
+    // A repaint that was still due would wipe the render out.
+    UpdateWindow(command.window);
+
+    ZelSetModeState(ZEL_MODE_FINAL);
+    const OnExit interactive{[] { ZelSetModeState(ZEL_MODE_INTERACTIVE); }};
+    const HiddenCursor hidden;
+    SuspendRulerMarkers(dc);
+    DrawGrid(dc);
+    if (RenderAreaToWindow(command.window, dc, area)) {
+        ZelBeep(600, 150);
+        ZelBeep(1200, 50);
+        DrawRulers(dc);
+        DrawGrid(dc);
+    } else {
+        command.Repaint();
+    }
+    ResumeRulerMarkers(dc);
+}
+
+void Render(const Command& command)
+{
+    RenderOnScreen(command, GetVisibleRect(command.dc));
+}
+
+void RenderWindow(const Command&)
+{
+    SetToolMode(TOOL_RENDER_AREA);
+}
+
+void RenderSelected(const Command& command)
+{
+    RECT area{};
+    for (const GE* ge : Selection(command.dc))
+        area = Union(area, ge->markRect);
+    if (!IsEmpty(area))
+        RenderOnScreen(command, area);
+}
+
+template <bool UserDefaults::*shown>
+void ToggleBar(const Command&)
+{
+    gUserDefaults.*shown = !(gUserDefaults.*shown);
+    LayOutFrame();
+}
+
+void ToggleRulers(const Command& command)
+{
+    const HDC dc = command.dc;
+    SetRulers(dc, !GetRulers(dc));
+    if (GetRulers(dc) && !ComputeViewportRect(dc)) {
+        SetRulers(dc, false);
+        BeepTimes(kNoRoomForRulersBeeps);
+    }
+    SetViewMapping(dc);
+    UpdateAllMarkRects(dc);
+    command.Repaint();
+}
+
+constexpr CommandRow kRows[] = {
+    {CMD_ZOOM_IN, StartTool<ZoomInMachine>},
+    {CMD_ZOOM_OUT, OnDocument<ZoomOut>},
+    {CMD_ZOOM_PAGE, OnDocument<ZoomPage>},
+    {CMD_PREVIOUS_ZOOM, OnDocument<PreviousZoom>},
+    {CMD_PREVIEW, Preview},
+    {CMD_PREVIEW_BEST, CMD_PREVIEW_LOW, SetPreviewQuality},
+    {CMD_RENDER, Render},
+    {CMD_RENDER_WINDOW, RenderWindow},
+    {CMD_RENDER_SELECTED, RenderSelected},
+    {CMD_TOOL_BAR, ToggleBar<&UserDefaults::toolbarShown>},
+    {CMD_RIBBON_BAR, ToggleBar<&UserDefaults::ribbonShown>},
+    {CMD_STATUS_BAR, ToggleBar<&UserDefaults::statusBarShown>},
+    {CMD_RULERS, ToggleRulers},
+};
+
+} // namespace
+
+const CommandTable kViewCommands{kRows};

@@ -1,0 +1,94 @@
+#include "lvdesk/shell/documents.h"
+
+#include "gdx32/gdx32.h"
+#include "lvdesk/base/messages.h"
+#include "lvdesk/scene/registry.h"
+#include "lvdesk/shell/string_ids.h"
+
+#include <algorithm>
+
+namespace {
+
+bool AskToClose(HWND window)
+{
+    SendMessageA(gApp.client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+    SendMessageA(window, WM_CLOSE, 0, 0);
+    return !IsWindow(window);
+}
+
+} // namespace
+
+HWND CreateDocumentWindow(const char* windowClass, const std::string& title, const Placement& placement,
+                          DWORD style, void* parameter)
+{
+    if (CountDocuments() >= kMaxDocuments) {
+        MessageBoxA(gApp.frame, LoadText(IDS_TOO_MANY_DOCUMENTS).c_str(), LoadText(IDS_PROGRAM_TITLE).c_str(),
+                    MB_OK | MB_ICONEXCLAMATION);
+        return nullptr;
+    }
+    const MDICREATESTRUCTA request{windowClass,      title.c_str(), gApp.instance,
+                                   placement.x,      placement.y,   placement.width,
+                                   placement.height, style,         reinterpret_cast<LPARAM>(parameter)};
+    const LRESULT window = SendMessageA(gApp.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&request));
+    if (!window)
+        ShowMessageBox(gApp.frame, MSG_OUT_OF_MEMORY);
+    return reinterpret_cast<HWND>(window);
+}
+
+HDC AttachDocumentDC(HWND window)
+{
+    const HDC dc = GetDC(window);
+    ZelSaveHandle(window, dc);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(dc));
+    return dc;
+}
+
+void DetachDocumentDC(HWND window)
+{
+    const HDC dc = DocumentDC(window);
+    if (GetActiveDocDC() == dc)
+        SetActiveDocument(nullptr, DOC_NONE);
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    ZelRemoveHandle(window, dc);
+    ReleaseDC(window, dc);
+    RefreshMenus();
+}
+
+HDC DocumentDC(HWND window)
+{
+    return reinterpret_cast<HDC>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+std::vector<HWND> DocumentWindows()
+{
+    std::vector<HWND> windows;
+    for (HWND child = GetWindow(gApp.client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        // The title under a minimised window is a child of the client too, and has an owner.
+        if (!GetWindow(child, GW_OWNER))
+            windows.push_back(child);
+    }
+    return windows;
+}
+
+void DiscardDocument(HWND window)
+{
+    SendMessageA(gApp.client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+}
+
+void CloseAllWindows()
+{
+    std::ranges::for_each(DocumentWindows(), AskToClose);
+}
+
+bool QueryCloseAllWindows()
+{
+    return std::ranges::all_of(DocumentWindows(), AskToClose);
+}
+
+bool ShowDocumentCursor(HDC dc, LPARAM hitTest)
+{
+    if (LOWORD(hitTest) != HTCLIENT)
+        return false;
+    SetCursor(GetWindowCursor(dc));
+    return true;
+}

@@ -1,0 +1,54 @@
+#include "lvdesk/shell/fatal_error.h"
+
+#include "lvdesk/base/app.h"
+#include "lvdesk/base/debug_log.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kBeeps = 25;
+// Room for the message box when the fault is a stack overflow.
+constexpr ULONG kStackReserve = 256 << 10;
+
+// The box dispatches paints and timers, which must not run into the damaged records again.
+BOOL CALLBACK DetachWindow(HWND window, LPARAM)
+{
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcA));
+    return TRUE;
+}
+
+BOOL CALLBACK DetachWindowTree(HWND window, LPARAM)
+{
+    EnumChildWindows(window, DetachWindow, 0);
+    return DetachWindow(window, 0);
+}
+
+LONG WINAPI OnFatalError(EXCEPTION_POINTERS* fault)
+{
+    static bool reported = false;
+    if (!std::exchange(reported, true)) {
+        EnumThreadWindows(GetCurrentThreadId(), DetachWindowTree, 0);
+        ClipCursor(nullptr);
+        while (ShowCursor(TRUE) < 0) {
+        }
+        AuxDebugPrint("Fatal error %08lX at %p\n", fault->ExceptionRecord->ExceptionCode,
+                      fault->ExceptionRecord->ExceptionAddress);
+        for (int i = 0; i < kBeeps; ++i)
+            MessageBeep(MB_ICONSTOP);
+        MessageBoxA(nullptr,
+                    "Fatal Error detected!\nApplication will be terminated immediately. Please restart.",
+                    "Application Error", MB_OK | MB_ICONSTOP | MB_SYSTEMMODAL);
+    }
+    TerminateProcess(GetCurrentProcess(), 0);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+} // namespace
+
+void InstallFatalErrorHandler()
+{
+    ULONG reserve = kStackReserve;
+    SetThreadStackGuarantee(&reserve);
+    SetUnhandledExceptionFilter(OnFatalError);
+}

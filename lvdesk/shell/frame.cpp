@@ -1,0 +1,101 @@
+#include "lvdesk/shell/frame.h"
+
+#include "lvdesk/base/app.h"
+#include "lvdesk/base/commands.h"
+#include "lvdesk/base/preferences.h"
+#include "lvdesk/shell/bars/button_bars.h"
+#include "lvdesk/shell/bars/status_bar.h"
+#include "lvdesk/shell/commands/dispatcher.h"
+#include "lvdesk/shell/documents.h"
+#include "lvdesk/shell/menu_help.h"
+#include "lvdesk/shell/menus.h"
+#include "lvdesk/shell/recent_files.h"
+#include "lvdesk/shell/scene_window.h"
+#include "lvdesk/shell/string_ids.h"
+#include "lvdesk/shell/window_classes.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLeastFrameSize = 300;
+constexpr UINT_PTR kClientId = 1;
+
+HWND CreateChild(const char* windowClass, DWORD style = 0, UINT_PTR id = 0, void* parameter = nullptr)
+{
+    return CreateWindowExA(0, windowClass, nullptr, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, gApp.frame,
+                           reinterpret_cast<HMENU>(id), gApp.instance, parameter);
+}
+
+bool CreateChildren()
+{
+    CLIENTCREATESTRUCT client{MenuContaining(CMD_TILE), CMD_FIRST_DOCUMENT};
+    gApp.client = CreateChild("MDICLIENT", WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL,
+                              kClientId, &client);
+    gApp.statusBar = CreateChild(kStatusClass);
+    gApp.toolbar = CreateChild(kToolbarClass);
+    gApp.ribbon = CreateChild(kRibbonClass);
+    if (!gApp.client || !gApp.statusBar || !gApp.toolbar || !gApp.ribbon)
+        return false;
+
+    LayOutFrame();
+    if (const HWND first = CreateSceneWindow(LoadText(IDS_UNTITLED)))
+        SendMessageA(gApp.client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(first), 0);
+    return true;
+}
+
+void OnClose()
+{
+    if (QueryCloseAllWindows())
+        DestroyWindow(gApp.frame);
+}
+
+} // namespace
+
+void LayOutFrame()
+{
+    if (IsIconic(gApp.frame))
+        return;
+    RECT area;
+    GetClientRect(gApp.frame, &area);
+    const int status = GetStatusBarHeight();
+    const int top = GetRibbonHeight();
+    const int height = std::max<int>(area.bottom - status - top, 0);
+    const int left = GetToolbarWidth(height);
+
+    MoveWindow(gApp.client, left, top, area.right - left, height, TRUE);
+    MoveWindow(gApp.statusBar, 0, area.bottom - status, area.right, status, TRUE);
+    MoveWindow(gApp.toolbar, 0, top, left, height, TRUE);
+    MoveWindow(gApp.ribbon, 0, 0, area.right, top, TRUE);
+}
+
+LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE: gApp.frame = window; return CreateChildren() ? 0 : -1;
+    case WM_SIZE: LayOutFrame(); return 0;
+    case WM_GETMINMAXINFO: SetLeastWindowSize(lParam, kLeastFrameSize); break;
+    // This precedes accelerators too, so the items need to be right at no other time.
+    case WM_INITMENU:
+        UpdateRecentFileMenu();
+        UpdateMenus();
+        return 0;
+    case WM_REFRESH_MENUS: UpdateBarButtons(); return 0;
+    // Another program may have changed the clipboard.
+    case WM_ACTIVATEAPP: UpdateBarButtons(); break;
+    case WM_MENUSELECT: ShowMenuHelp(LOWORD(wParam)); return 0;
+    case WM_COMMAND:
+        if (DoMenuCommand(LOWORD(wParam)))
+            return 0;
+        break;
+    case WM_QUERYENDSESSION: return QueryCloseAllWindows();
+    // The message loop does not get to its end when the session does.
+    case WM_ENDSESSION:
+        if (wParam)
+            SaveUserDefaults();
+        return 0;
+    case WM_CLOSE: OnClose(); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    }
+    return DefFrameProcA(window, gApp.client, message, wParam, lParam);
+}

@@ -1,0 +1,114 @@
+#include "lvdesk/shell/opening.h"
+
+#include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/messages.h"
+#include "lvdesk/base/preferences.h"
+#include "lvdesk/base/status.h"
+#include "lvdesk/files/scene_file.h"
+#include "lvdesk/modeler/edit/zoom.h"
+#include "lvdesk/pictures/file_type.h"
+#include "lvdesk/pictures/picture_reader.h"
+#include "lvdesk/render/wait_cursor.h"
+#include "lvdesk/scene/registry.h"
+#include "lvdesk/shell/documents.h"
+#include "lvdesk/shell/image_window.h"
+#include "lvdesk/shell/scene_window.h"
+
+namespace {
+
+bool Fail(MessageId message, const std::string& name)
+{
+    ShowMessageBox(gApp.frame, message, name);
+    return false;
+}
+
+SceneReadResult ReadWithStatus(HDC dc, const std::string& path, const char* activity)
+{
+    const WaitCursor waiting{dc};
+    SetStatusText(PANE_MESSAGE, activity + path);
+    const SceneReadResult result = ReadSceneFile(dc, path.c_str(), StopPolling::On);
+    ClearStatusText(PANE_MESSAGE);
+    return result;
+}
+
+// A 32-bit process runs out of addresses long before the machine runs out of memory.
+ULONGLONG AvailableMemory()
+{
+    MEMORYSTATUSEX memory{sizeof memory};
+    GlobalMemoryStatusEx(&memory);
+    AuxDebugPrint("%llu of %llu bytes physical memory available.\n", memory.ullAvailPhys,
+                  memory.ullTotalPhys);
+    AuxDebugPrint("%llu of %llu bytes swap memory available.\n", memory.ullAvailPageFile,
+                  memory.ullTotalPageFile);
+    return std::min(memory.ullAvailPhys + memory.ullAvailPageFile, memory.ullAvailVirtual);
+}
+
+bool ReadPixels(const std::string& path, ImageDIB& image, bool fullSize)
+{
+    const WaitCursor waiting{GetActiveDocDC()};
+    AuxDebugPrint("%s at %ld x %ld\n", fullSize ? "ReadImage" : "ScaleImageToDIB", image.Size().cx,
+                  image.Size().cy);
+    return fullSize ? ReadImage(path.c_str(), image) : ScaleImageToDIB(path.c_str(), image);
+}
+
+} // namespace
+
+bool OpenSceneFile(const std::string& path)
+{
+    if (GetFileTypeCode(path) != FT_WSC)
+        return Fail(MSG_SCENE_UNREADABLE, path);
+    const HWND window = CreateSceneWindow(path);
+    if (!window)
+        return false;
+
+    const HDC dc = DocumentDC(window);
+    ValidateRect(window, nullptr);
+    const SceneReadResult result = ReadWithStatus(dc, path, "Reading ");
+    if (result != SceneReadResult::Read) {
+        DiscardDocument(window);
+        return result == SceneReadResult::Error && Fail(MSG_SCENE_UNREADABLE, path);
+    }
+    ViewOf(dc).hasFile = true;
+    ShowChangedView(dc);
+    return true;
+}
+
+bool OpenObjectFile(HDC dc, const std::string& path)
+{
+    const SceneReadResult result = GetFileTypeCode(path) == FT_WOB
+                                       ? ReadWithStatus(dc, path, "Reading object ")
+                                       : SceneReadResult::Error;
+    if (result != SceneReadResult::Read)
+        return result == SceneReadResult::Error && Fail(MSG_OBJECT_UNREADABLE, path);
+    SetSceneModified(dc);
+    ShowChangedView(dc);
+    return true;
+}
+
+SIZE SizeToHold(SIZE picture, ULONGLONG availableBytes, bool withUndoCopy)
+{
+    const auto bytes = [&] { return sizeof(RGBQUAD) * ULONGLONG(picture.cx) * picture.cy; };
+    if (bytes() < availableBytes / (withUndoCopy ? 4 : 2))
+        return picture;
+    while (bytes() > availableBytes / 4 && picture != SIZE{1, 1})
+        picture = {std::max<LONG>(picture.cx / 2, 1), std::max<LONG>(picture.cy / 2, 1)};
+    return picture;
+}
+
+bool OpenImageFile(const std::string& path)
+{
+    const std::optional<SIZE> stored = GetImageSize(path.c_str());
+    if (!stored)
+        return Fail(MSG_IMAGE_UNREADABLE, path);
+    const SIZE held = SizeToHold(*stored, AvailableMemory(), gUserDefaults.imageUndoEnabled);
+    const bool fullSize = held == *stored;
+    if (!fullSize && !ShowMessageBox(gApp.frame, MSG_USE_REDUCED_IMAGE))
+        return false;
+
+    OwnedImageDIB image = CreateImageDIB(held);
+    if (!image)
+        return Fail(MSG_IMAGE_UNREADABLE, "Insufficient memory,");
+    if (!ReadPixels(path, *image, fullSize))
+        return Fail(MSG_IMAGE_UNREADABLE, "Error - ");
+    return CreateImageWindow(path, std::move(image), fullSize);
+}

@@ -1,0 +1,98 @@
+#include "lvdesk/shell/startup.h"
+
+#include "common/path.h"
+#include "gdx32/gdx32.h"
+#include "lvdesk/base/app.h"
+#include "lvdesk/base/commands.h"
+#include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/preferences.h"
+#include "lvdesk/dialogs/file/file_dialogs.h"
+#include "lvdesk/scene/undo.h"
+#include "lvdesk/shell/default_settings.h"
+#include "lvdesk/shell/fatal_error.h"
+#include "lvdesk/shell/menus.h"
+#include "lvdesk/shell/string_ids.h"
+#include "lvdesk/shell/window_classes.h"
+
+#include <commctrl.h>
+
+namespace {
+
+// A change of show state is what brings another process's window forward, so there are always two.
+bool ShowRunningInstance()
+{
+    const HWND frame = FindWindowA(kFrameClass, nullptr);
+    if (!frame)
+        return false;
+    const bool maximized = IsZoomed(frame);
+    ShowWindow(frame, maximized ? SW_SHOWNORMAL : SW_SHOWMAXIMIZED);
+    ShowWindow(frame, maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    SetForegroundWindow(frame);
+    return true;
+}
+
+void InitStartupDefaults()
+{
+    AuxDebugOpenFromEnvironment();
+
+    char directory[MAX_PATH] = "";
+    ZelGetCurrentDirectory(MAX_PATH, directory);
+    gApp.startupDirectory = JoinPath(directory, "");
+    InitFileDialogs(gApp.startupDirectory);
+
+    LoadDefaults();
+    LoadUserDefaults();
+    SetUndoLevels(gUserDefaults.undoLevels);
+    ResetGESerials();
+}
+
+void FillImageMenu()
+{
+    const HMENU menu = MenuContaining(CMD_PLUGIN_FIRST);
+    DeleteMenu(menu, 0, MF_BYPOSITION);
+}
+
+bool CreateMainWindows(int showCommand)
+{
+    const HWND frame =
+        CreateWindowExA(0, kFrameClass, LoadText(IDS_PROGRAM_TITLE).c_str(),
+                        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                        GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, gApp.instance, nullptr);
+    if (!frame)
+        return false;
+    FillImageMenu();
+    ShowWindow(frame, showCommand);
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    UpdateWindow(frame);
+    return true;
+}
+
+void RunMessageLoop(HACCEL accelerators)
+{
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (TranslateMDISysAccel(gApp.client, &message) ||
+            TranslateAcceleratorA(gApp.frame, accelerators, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+} // namespace
+
+void RunProgram(int showCommand)
+{
+    if (ShowRunningInstance() || !RegisterClasses())
+        return;
+    InstallFatalErrorHandler();
+    InitCommonControls();
+    ZelInitHandles();
+    InitStartupDefaults();
+
+    const HACCEL accelerators = LoadAcceleratorsA(gApp.instance, "MAIN");
+    if (!accelerators || !CreateMainWindows(showCommand))
+        return;
+    RunMessageLoop(accelerators);
+    SaveUserDefaults();
+}

@@ -1,0 +1,5 @@
+// The life of the program: start-up, the message loop and shut-down.
+#pragma once
+
+// Returns when the user has closed the frame; at once when the program is running already or cannot start.
+void RunProgram(int showCommand);

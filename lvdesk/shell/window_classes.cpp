@@ -1,0 +1,50 @@
+#include "lvdesk/shell/window_classes.h"
+
+#include "lvdesk/base/app.h"
+
+#include <algorithm>
+
+namespace {
+
+// A private device context lasts as long as its window, which is what lets it serve as a document's key.
+constexpr UINT kBarStyle = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+constexpr UINT kMainStyle = kBarStyle | CS_DBLCLKS | CS_SAVEBITS;
+
+struct WindowClass {
+    const char* name;
+    WNDPROC procedure;
+    UINT style;
+    const char* icon = nullptr;
+    const char* menu = nullptr;
+};
+
+constexpr WindowClass kClasses[] = {
+    {kFrameClass, FrameWndProc, kMainStyle, kProgramIcon, "MenuMenu"},
+    {kStatusClass, StatusWndProc, kBarStyle},
+    {kToolbarClass, ToolbarWndProc, kBarStyle},
+    {kRibbonClass, RibbonbarWndProc, kBarStyle},
+    {kSceneClass, SceneWndProc, kMainStyle, kProgramIcon},
+    {kImageClass, ImageWndProc, kMainStyle, kProgramIcon},
+};
+
+bool Register(const WindowClass& row)
+{
+    const WNDCLASSA description{
+        .style = row.style,
+        .lpfnWndProc = row.procedure,
+        .hInstance = gApp.instance,
+        .hIcon = row.icon ? LoadIconA(gApp.instance, row.icon) : nullptr,
+        .hCursor = LoadCursorA(nullptr, IDC_ARROW),
+        .hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1),
+        .lpszMenuName = row.menu,
+        .lpszClassName = row.name,
+    };
+    return RegisterClassA(&description);
+}
+
+} // namespace
+
+bool RegisterClasses()
+{
+    return std::ranges::all_of(kClasses, Register);
+}
