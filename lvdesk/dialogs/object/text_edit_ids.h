@@ -1,0 +1,7 @@
+#pragma once
+
+#define IDC_TEXT_EDIT_FIELD 201
+#define IDC_TEXT_EDIT_UNDO 301
+#define IDC_TEXT_EDIT_CUT 302
+#define IDC_TEXT_EDIT_COPY 303
+#define IDC_TEXT_EDIT_PASTE 304
