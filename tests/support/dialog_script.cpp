@@ -176,6 +176,8 @@ std::vector<std::string> ListEntries(HWND dialog, int id)
 void SaveDialogPicture(HWND dialog, const std::string& name)
 {
     PumpMessages();
+    HideCaret(nullptr);
+    const OnExit showCaret{[] { ShowCaret(nullptr); }};
     RedrawWindow(dialog, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     CreateDirectoryA(ArtifactFile("dialogs").c_str(), nullptr);

@@ -21,6 +21,7 @@ constexpr size_t kLongestExtension = 4; // with its dot
 
 // Posted, so that it arrives after the system has put the new type's pattern into the name box.
 constexpr UINT WM_TYPE_CHANGED = WM_APP;
+constexpr UINT WM_FOLDER_TOUCHED = WM_APP + 1;
 
 // One file dialog is open at a time.
 struct OpenFileDialog {
@@ -251,12 +252,16 @@ void HandleDriveDialogBasics(HWND dialog, UINT message, WPARAM wParam)
         CenterWindow(dialog, GetWindow(dialog, GW_OWNER), 0);
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE)
         EnableWindow(GetDlgItem(dialog, IDC_NETWORK), IsNetworkCapable());
+    // Wine sends no notice of a new drive or folder. A posted one arrives once the system has moved there.
+    const int id = LOWORD(wParam);
+    if (message == WM_COMMAND && (id == IDC_DRIVE || id == IDC_FOLDER_LIST || id == IDOK))
+        PostMessageA(dialog, WM_FOLDER_TOUCHED, 0, 0);
 }
 
 bool IsSelectionNotice(UINT message)
 {
     static const UINT notice = RegisterWindowMessageA(LBSELCHSTRINGA);
-    return message == notice;
+    return message == notice || message == WM_FOLDER_TOUCHED;
 }
 
 std::optional<std::string> RunFileDialog(HWND owner, FileDialogOptions& options)

@@ -41,5 +41,5 @@ OPENFILENAMEA OldStyleRequest(HWND owner, const char* templateName, LPOFNHOOKPRO
 // What the hook of every dialog with a drive list does first.
 void HandleDriveDialogBasics(HWND dialog, UINT message, WPARAM wParam);
 
-// Whether this is the system's notice that another file, folder or drive is selected.
+// Whether this message tells that another file, folder or drive may be selected.
 bool IsSelectionNotice(UINT message);

@@ -61,7 +61,7 @@
 #define PICTURE_BUTTON(id, x, y, width, height) \
     CONTROL "", id, "Button", BS_OWNERDRAW | WS_TABSTOP | WS_GROUP, x, y, width, height
 #define PREVIEW_BOX(id, x, y, width, height) \
-    CONTROL "", id, "Static", SS_OWNERDRAW | WS_BORDER, x, y, width, height
+    CONTROL "", id, "Static", SS_OWNERDRAW | SS_SUNKEN, x, y, width, height
 #define SEPARATOR(id, x, y, width) CONTROL "", id, LINE_CLASS, 0, x, y, width, 2
 
 #define BUTTON(text, id, x, y) PUSHBUTTON text, id, x, y, 50, 14, WS_GROUP

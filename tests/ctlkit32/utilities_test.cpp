@@ -1,0 +1,178 @@
+#include "common/guards.h"
+#include "common/path.h"
+#include "common/rect.h"
+#include "common/text.h"
+#include "common/window.h"
+#include "tests/ctlkit32/test_window.h"
+#include "tests/support/host.h"
+#include "tests/support/import_patch.h"
+#include "tests/support/picture.h"
+
+namespace {
+
+TEST(CenterWindow, CentresStepsAndStaysOnTheScreen)
+{
+    const TestWindow reference; // 600 x 400 at (100, 100)
+    const OwnedWindow window{
+        CreateWindowA("Static", "", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr)};
+    const auto corner = [&] { return std::pair{WindowRectOf(window).left, WindowRectOf(window).top}; };
+
+    CenterWindow(window, reference, 1);
+    EXPECT_EQ(corner(), std::pair(320L, 270L));
+    CenterWindowLeft(window, reference, 0);
+    EXPECT_EQ(corner(), std::pair(180L, 250L));
+    CenterWindow(window, reference, 1000);
+    EXPECT_EQ(corner(),
+              std::pair(GetSystemMetrics(SM_CXSCREEN) - 200L, GetSystemMetrics(SM_CYSCREEN) - 100L));
+    EXPECT_FALSE(CenterWindow(window, nullptr, 0));
+}
+
+TEST(DialogItems, AreAlignedAndHiddenInRuns)
+{
+    const TestWindow dialog;
+    dialog.Add("Static", 0, {10, 0, 60, 20}, 1);
+    dialog.Add("Static", 0, {200, 30, 220, 50}, 2);
+    const HWND afterTheGap = dialog.Add("Static", 0, {0, 60, 20, 80}, 4);
+
+    AlignItemsHorz(dialog, 1, 2, -1);
+    EXPECT_TRUE((ItemRect(dialog, 2) == RECT{59, 30, 79, 50}));
+    AlignItemsRight(dialog, 1, 2);
+    EXPECT_TRUE((ItemRect(dialog, 2) == RECT{40, 30, 60, 50}));
+    ShowHideDlgItems(dialog, 1, SW_HIDE);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, 2)));
+    EXPECT_TRUE(IsWindowVisible(afterTheGap));
+}
+
+TEST(DialogItems, TextsChangeOnlyWhenTheyMust)
+{
+    const TestWindow dialog;
+    const HWND label = dialog.Add("Static", 0, {0, 0, 100, 20});
+    EXPECT_TRUE(UpdateTextDlg(dialog, 1, 0));
+    SetWindowTextA(label, "007");
+    EXPECT_FALSE(UpdateTextDlg(dialog, 1, 7));
+    EXPECT_FALSE(TestSetDlgItemText(dialog, 1, "007"));
+
+    EXPECT_TRUE(TestSetDlgItemText(dialog, 1, "Options >>"));
+    for (const char* expected : {"<< Options", "Options >>"}) {
+        ReverseMenuText(dialog, 1);
+        EXPECT_EQ(WindowText(label), expected);
+    }
+}
+
+TEST(LimitPath, DropsLeadingFoldersUntilTheRestFits)
+{
+    const TestWindow dialog;
+    const OwnedFont font{CreateFontA(-10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, FIXED_PITCH, "Courier New")};
+    SIZE character{};
+    {
+        const WindowDC dc{dialog};
+        const Selected selected{dc, font};
+        GetTextExtentPoint32A(dc, "W", 1, &character);
+    }
+    for (const auto& [room, expected] : {std::pair{19, R"(C:\SCENES\WORK\2024)"},
+                                         {18, R"(C:\...\WORK\2024)"},
+                                         {15, R"(C:\...\2024)"},
+                                         {2, R"(C:\...\2024)"}}) {
+        const OwnedWindow label{dialog.Add("Static", 0, {0, 0, room * character.cx, 20})};
+        char path[MAX_PATH] = R"(C:\SCENES\WORK\2024\PLAN.WSC)";
+        LimitPath(dialog, font, 1, path);
+        EXPECT_STREQ(path, expected);
+    }
+}
+
+TEST(Texts, OfTimesAndUnits)
+{
+    char time[kTimeTextSize];
+    for (const auto& [seconds, expected] : {std::pair{59, "0:59"}, {3599, "59:59"}, {3600, "1:00:00"}})
+        EXPECT_STREQ(SecondsToTime(seconds, time), expected);
+
+    char name[kUnitNameSize];
+    EXPECT_EQ(GetUnitName(TestWindow{}, 2, name), 4);
+    EXPECT_STREQ(name, "mm's");
+}
+
+TEST(Acceleration, BunchesTheStepsAtOneEnd)
+{
+    EXPECT_DOUBLE_EQ(GetAcceleration(0, 1, 4), 0.4);
+    EXPECT_DOUBLE_EQ(GetAcceleration(25, 1, 4), 0.16);
+    EXPECT_DOUBLE_EQ(GetAcceleration(-25, 1, 4), 0.64);
+    EXPECT_EQ(GetAcceleration(-70, 4, 4), 1);
+}
+
+TEST(FileChecks, TellWhatANameStandsFor)
+{
+    PutTextFile("plain", "");
+    PutTextFile("locked", "");
+    SetFileAttributesA("locked", FILE_ATTRIBUTE_READONLY);
+    CreateDirectoryA("folder", nullptr);
+    const struct {
+        const char* name;
+        FileCheck writing, reading;
+    } cases[] = {
+        {"new", FILECHECK_OK, FILECHECK_MISSING},
+        {"plain", FILECHECK_EXISTS, FILECHECK_OK},
+        {"locked", FILECHECK_READ_ONLY, FILECHECK_OK},
+        {"folder", FILECHECK_UNWRITABLE, FILECHECK_UNREADABLE},
+        {"nowhere\\new", FILECHECK_BAD_DIRECTORY, FILECHECK_BAD_DIRECTORY},
+    };
+    for (const auto& [name, writing, reading] : cases) {
+        const std::string path = JoinPath(CurrentDirectory(), name);
+        EXPECT_EQ(CheckFileName(path.c_str()), writing) << name;
+        EXPECT_EQ(CheckReadFileName(path.c_str()), reading) << name;
+    }
+    EXPECT_EQ(CheckFileName("plain"), FILECHECK_BAD_DIRECTORY);
+    SetFileAttributesA("locked", FILE_ATTRIBUTE_NORMAL);
+}
+
+const char* gPrinterLine;
+
+DWORD WINAPI FakeProfileString(const char*, const char*, const char*, char* buffer, DWORD size)
+{
+    CopyText({buffer, size}, gPrinterLine);
+    return lstrlenA(buffer);
+}
+
+TEST(GetPrintDevNames, SplitsThePrinterLine)
+{
+    const ImportPatch profile{"GetProfileStringA", FakeProfileString};
+    char buffer[80], *driver, *device, *port;
+    const auto parts = [&] { return Format("%s|%s|%s", device, driver, port); };
+
+    gPrinterLine = "Office Laser,PCL5,LPT1:";
+    EXPECT_TRUE(GetPrintDevNames(buffer, sizeof buffer, &driver, &device, &port));
+    EXPECT_EQ(parts(), "Office Laser|PCL5|LPT1:");
+    gPrinterLine = "Office Laser";
+    EXPECT_FALSE(GetPrintDevNames(buffer, sizeof buffer, &driver, &device, &port));
+    EXPECT_EQ(parts(), "Office Laser||");
+}
+
+// Three images of 20 x 20 pixels: red, green and blue.
+HBITMAP WINAPI FakeLoadBitmap(HINSTANCE, const char*)
+{
+    std::vector<DWORD> pixels;
+    for (const DWORD pixel : {0xFF0000, 0x00FF00, 0x0000FF})
+        pixels.insert(pixels.end(), 20 * 20, pixel);
+    return CreateBitmap(20, 60, 1, 32, pixels.data());
+}
+
+TEST(BitmapButton, ShowsTheImageOfItsStateInARoundedFrame)
+{
+    const Canvas canvas{40, 40};
+    const auto draw = [&](bool pressed, bool enabled) {
+        return QzBitmapToScreen(nullptr, canvas, "Button", pressed, FALSE, TRUE, enabled, 10, 10, 20, 20,
+                                SRCCOPY, FALSE, 1);
+    };
+    EXPECT_FALSE(draw(false, true)) << "there is no such bitmap";
+
+    const ImportPatch bitmaps{"LoadBitmapA", FakeLoadBitmap};
+    for (const auto& [pressed, enabled, color] : {std::tuple{false, true, RGB(255, 0, 0)},
+                                                  {true, true, RGB(0, 255, 0)},
+                                                  {true, false, RGB(0, 0, 255)}}) {
+        ASSERT_TRUE(draw(pressed, enabled));
+        EXPECT_EQ(canvas.At(20, 20), color);
+        EXPECT_EQ(canvas.At(11, 20), GetSysColor(pressed ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT));
+    }
+    EXPECT_EQ(canvas.Snapshot().Count(RGB(0, 0, 0)), 4 * 18);
+}
+
+} // namespace
