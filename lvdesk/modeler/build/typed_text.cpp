@@ -56,7 +56,10 @@ RECT TypedText::LineBox(int run) const
 {
     const TextData& text = ge_->data.text;
     const int width = GetTextRunWidth(ge_, run, em_.cx);
-    const int left = text.runs[run].x - WidthBeforeOrigin(text.align, width);
+    const int before = text.align == TEXT_ALIGN_CENTER  ? width / 2
+                       : text.align == TEXT_ALIGN_RIGHT ? width
+                                                        : 0;
+    const int left = text.runs[run].x - before;
     return {left, text.runs[run].y - metrics_.tmAscent, left + width, text.runs[run].y + metrics_.tmDescent};
 }
 

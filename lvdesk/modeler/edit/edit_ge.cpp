@@ -4,6 +4,7 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/status.h"
+#include "lvdesk/modeler/build/text_tools.h"
 #include "lvdesk/modeler/edit/drag_tools.h"
 #include "lvdesk/modeler/edit/edit_strings.h"
 #include "lvdesk/modeler/edit/edit_zones.h"
@@ -107,6 +108,8 @@ void EditContent(HDC dc, GE* ge, const ToolEvent& event)
         gHover.editingVertices = EditBezierGE(dc, ge, event, EditTarget::SceneElement);
     else if (ge->type == GE_POLY)
         gHover.editingVertices = EditPolygonGE(dc, ge, event);
+    else if (EditTextGE(dc, ge) == TextEditResult::Emptied)
+        Delete(dc, ge);
 }
 
 void Press(HDC dc, const ToolEvent& event)
