@@ -10,7 +10,7 @@
 #include <array>
 
 // Put one around a loop that selects or deselects: it hides the cursor and refreshes the menus once, at its
-// end, where otherwise every frame drawn refreshes them.
+// end, where otherwise every change of the selection refreshes them.
 class [[nodiscard]] SelectionBatch : Pinned {
 public:
     SelectionBatch();

@@ -93,10 +93,12 @@ void FreeUndoStack(HDC dc);
 
 struct UndoArea;
 
-// Null when memory runs out.
-UndoArea* CreateUndoArea();
-// The history must have been freed.
-void DestroyUndoArea(UndoArea* area);
+// Null when memory runs out. Call FreeUndoStack before freeing the block.
+ZelPtr<UndoArea> CreateUndoArea();
+
+// Takes a live element out of the scene but not out of the list: it loses its group links and its texture,
+// and only remembers whether it was selected.
+void MarkGEDeleted(HDC dc, GE* ge);
 
 // ScaleGE for the values that the history has saved.
 void ScaleUndoHistory(HDC dc, int numerator, int denominator);

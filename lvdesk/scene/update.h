@@ -29,7 +29,7 @@ std::optional<RECT> GetGEBaseBounds(HDC dc, GE* ge);
 // The rectangle of that size about the local origin.
 constexpr RECT CenteredRect(int width, int height)
 {
-    return {-width / 2, -height / 2, width / 2, height / 2};
+    return {-(width / 2), -(height / 2), width / 2, height / 2};
 }
 
 // An Image element's size with its frame.
