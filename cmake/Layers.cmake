@@ -38,5 +38,27 @@ function(add_layer name)
     target_link_libraries(${name} PUBLIC ${ARGN})
 
     find_files(scripts lvdesk/${name} *.rc)
-    target_sources(lvdesk_resources PRIVATE ${scripts})
+    set_property(GLOBAL APPEND PROPERTY LAYER_SCRIPTS ${scripts})
+endfunction()
+
+# Compiles the resource scripts of all layers as one, because GNU ld crashes when it merges a block of strings
+# from three objects. Each is preprocessed by itself first, so that its ids stay its own.
+function(join_layer_scripts target)
+    get_property(scripts GLOBAL PROPERTY LAYER_SCRIPTS)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/scripts)
+    foreach(script ${scripts})
+        file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${script})
+        string(REPLACE / _ name ${name})
+        set(part ${PROJECT_BINARY_DIR}/scripts/${name}.i)
+        add_custom_command(OUTPUT ${part} DEPENDS ${script} DEPFILE ${part}.d VERBATIM
+                           COMMAND ${CMAKE_CXX_COMPILER} -E -xc -DRC_INVOKED -I${PROJECT_SOURCE_DIR}
+                                   -MD -MF ${part}.d -MT ${part} ${script} -o ${part})
+        list(APPEND parts ${part})
+    endforeach()
+
+    set(joined ${PROJECT_BINARY_DIR}/scripts/lvdesk.rc)
+    file(GLOB_RECURSE manifests ${PROJECT_SOURCE_DIR}/lvdesk/*.manifest)
+    add_custom_command(OUTPUT ${joined} DEPENDS ${parts} ${manifests} VERBATIM
+                       COMMAND ${CMAKE_COMMAND} -E cat ${parts} > ${joined})
+    target_sources(${target} PRIVATE ${joined})
 endfunction()
