@@ -1,0 +1,47 @@
+#include "tests/fuzz/element_checks.h"
+
+namespace {
+
+void FillArrays(GEType type, GETypeData& data)
+{
+    if (type == GE_BEZIER) {
+        constexpr BYTE kTypes[] = {PT_MOVETO, PT_BEZIERTO, PT_BEZIERTO, PT_BEZIERTO,
+                                   PT_LINETO | PT_CLOSEFIGURE};
+        ResizePath(data.bezier.path, std::size(kTypes));
+        std::ranges::copy(kTypes, data.bezier.path.types);
+        data.bezier.path.nodes[3] = kSmoothNode;
+    } else if (type == GE_POLY) {
+        data.poly = {TRUE, 3, ZelAllocArray<POINT>(3).release()};
+    } else if (type == GE_REGPOLY) {
+        data.regPoly.sides = 5;
+    } else if (type == GE_TEXT) {
+        data.text.emSquare = 2048;
+        data.text.runCount = 2;
+        data.text.runs = ZelAllocArray<TextRun>(2).release();
+        data.text.runs[0] = {0, 0, 4, ZelAllocArray<char>(4).release(), ZelAllocArray<int32_t>(4).release()};
+    }
+}
+
+} // namespace
+
+StoredElements SampleElements(GEType type)
+{
+    StoredElements stored;
+    stored.elements.push_back({CreateGE(GE_GROUP), {}});
+    stored.elements.push_back({CreateGE(type), {stored.names.Add("C:\\SKY.TGA"), 1}});
+    FillArrays(type, stored.elements.back().ge->data);
+    return stored;
+}
+
+void CheckAndEncode(const StoredElements& stored, ElementForm form, ByteWriter& out)
+{
+    int earlier = 0;
+    for (const auto& [ge, links] : stored.elements) {
+        Check(links.picture <= stored.names.Count(), "the picture is in the list");
+        Check(links.parent == 0 ||
+                  (links.parent <= earlier && stored.elements[links.parent - 1].ge->type == GE_GROUP),
+              "the parent is an earlier group");
+        EncodeElement(out, *ge, links, form);
+        ++earlier;
+    }
+}

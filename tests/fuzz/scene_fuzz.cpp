@@ -1,0 +1,49 @@
+#include "lvdesk/files/stored/stored_scene.h"
+#include "lvdesk/scene/units.h"
+#include "tests/fuzz/element_checks.h"
+
+namespace {
+
+Bytes Encode(const StoredScene& scene)
+{
+    ByteWriter out;
+    EncodeSceneHead(out, scene.settings, scene.content.names,
+                    static_cast<int>(scene.content.elements.size()));
+    CheckAndEncode(scene.content, {Medium::File, UnitsOfPage(scene.settings.pageFileSize).filePerLogical},
+                   out);
+    return {out.Written().begin(), out.Written().end()};
+}
+
+SceneHeader SampleSettings()
+{
+    SceneHeader settings{};
+    settings.orientation = PAGE_LANDSCAPE;
+    settings.units = UNIT_INCHES;
+    settings.pageFileSize = kDefaultPageFileSize;
+    settings.pageAspect = kNeutralPageAspect;
+    settings.gridSpacingX = settings.gridSpacingY = 327;
+    settings.defaultData[GE_REGPOLY].regPoly.sides = 10;
+    settings.layers.activeLayer = 1;
+    return settings;
+}
+
+} // namespace
+
+void Fuzz(ByteSpan input)
+{
+    StoredScene scene;
+    if (DecodeScene(input, {}, scene) == DecodeResult::Ok)
+        Check(DecodeScene(Encode(scene), {}, scene) == DecodeResult::Ok,
+              "what was opened can be saved and opened");
+}
+
+std::vector<Bytes> MakeSeeds()
+{
+    std::vector<Bytes> seeds;
+    for (int type = 0; type < kGETypeCount; ++type) {
+        StoredScene scene{SampleSettings(), SampleElements(static_cast<GEType>(type))};
+        seeds.push_back(Encode(scene));
+        Check(DecodeScene(seeds.back(), {}, scene) == DecodeResult::Ok, "the seeds are valid");
+    }
+    return seeds;
+}
