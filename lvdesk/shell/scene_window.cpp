@@ -84,7 +84,8 @@ void PaintScene(HDC dc, const RECT& update)
 
     const SelectionBatch batch;
     for (GE* ge : Selection(dc)) {
-        if (Overlaps(Inflated(ge->markRect, 1, 1), update))
+        const bool takenOffByTool = ge->Has(GEF_HIGHLIGHT) && !ge->Has(GEF_HIGHLIGHTDRAWN);
+        if (!takenOffByTool && Overlaps(Inflated(ge->markRect, 1, 1), update))
             ResetSelectionMarks(dc, ge);
     }
 }

@@ -1,0 +1,242 @@
+#include "lvdesk/modeler/edit/vertex_editor.h"
+
+#include "lvdesk/dialogs/object/bezier_node_ids.h"
+#include "lvdesk/modeler/edit/guides.h"
+#include "lvdesk/render/grid.h"
+#include "lvdesk/scene/undo.h"
+#include "lvdesk/scene/update.h"
+#include "tests/modeler/edit_mouse.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/faults.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/picture.h"
+#include "tests/support/undo_check.h"
+
+namespace {
+
+using Points = std::vector<POINT>;
+
+const Points kSquare{{3000, 3000}, {7000, 3000}, {7000, 7000}, {3000, 7000}};
+const Points kWave{{2000, 5000}, {3000, 3000}, {4000, 5000}, {5000, 5000},
+                   {6000, 5000}, {7000, 7000}, {8000, 5000}};
+
+LONG gMessageTime = 0;
+
+LONG WINAPI FakeMessageTime()
+{
+    return gMessageTime;
+}
+
+class VertexEditor : public testing::Test {
+protected:
+    const ImportPatch clock{"GetMessageTime", FakeMessageTime};
+    TestScene scene;
+    EditMouse mouse{scene};
+
+    GE* AddWave()
+    {
+        GE* const wave = scene.AddBezier({}, kWave);
+        wave->data.bezier.path.nodes[3] = kSmoothNode;
+        return wave;
+    }
+
+    GE* Open(GE* ge)
+    {
+        mouse.keys = 0;
+        mouse.Press(ge, kEditZone);
+        mouse.Send(WM_LBUTTONUP);
+        return ge;
+    }
+
+    void Drag(POINT from, POINT to, int milliseconds = 300, UINT end = WM_LBUTTONUP)
+    {
+        mouse.PressAt(from);
+        gMessageTime += milliseconds;
+        mouse.MoveTo(to);
+        mouse.Send(end);
+    }
+
+    Points Commit(GE* ge)
+    {
+        mouse.Cancel();
+        return GetGEVertices(ge);
+    }
+};
+
+TEST_F(VertexEditor, CommitsADraggedVertexWithTheTransformBakedIn)
+{
+    GE* const polygon = scene.AddPoly({5000, 5000}, {{-1000, -500}, {1000, -500}, {0, 900}});
+    polygon->angle = 1;
+    polygon->flags |= GEF_FLIPH;
+    UpdateGE(scene, polygon);
+    Points expected = GetGEVertices(polygon);
+    ClearSceneModified(scene);
+    ExpectOneUndoStep(scene, "Polygon Edit", [&] {
+        Open(polygon);
+        Drag(expected[0] + POINT{15, 15}, {9000, 9000});
+        mouse.Send(WM_RBUTTONDOWN);
+        EXPECT_TRUE(scene.View().modified);
+        mouse.Cancel();
+    });
+    expected[0] = {9000, 9000};
+    EXPECT_EQ(GetGEVertices(polygon), expected);
+    EXPECT_EQ(polygon->angle, 0);
+    EXPECT_FALSE(polygon->Has(kFlipFlags));
+    EXPECT_EQ(polygon->Position(), Center(polygon->bounds));
+}
+
+TEST_F(VertexEditor, AVertexLandsOnTheGridOrOnAnotherVertexAndSoClosesThePolygon)
+{
+    GE* const polygon = Open(scene.AddPoly({}, kSquare, false));
+    SetGridSpacing(scene, {700, 700});
+    SetGridOrigin(scene, {});
+    SetSnapToGrid(scene, true);
+    Drag({7010, 7010}, {7600, 7800});
+    Drag(kSquare[3], {3020, 2980});
+    EXPECT_EQ(Commit(polygon), (Points{kSquare[0], kSquare[1], {7700, 7700}}));
+    EXPECT_TRUE(polygon->data.poly.closed);
+}
+
+TEST_F(VertexEditor, DoubleClicksInsertWithShiftAndDeleteWithCtrl)
+{
+    GE* const polygon = Open(scene.AddPoly({}, kSquare));
+    mouse.keys = MK_SHIFT;
+    mouse.DoubleClick({5000, 5000});
+    mouse.DoubleClick({2950, 5000});
+    mouse.keys = MK_CONTROL;
+    for (const POINT corner : {kSquare[0], kSquare[3], kSquare[1]})
+        mouse.DoubleClick(corner);
+    EXPECT_EQ(Commit(polygon), (Points{kSquare[1], kSquare[2], {3000, 5000}}));
+}
+
+TEST_F(VertexEditor, AMultiSelectionIsDraggedFromAnywhereElse)
+{
+    GE* const polygon = Open(scene.AddPoly({}, kSquare));
+    mouse.keys = MK_SHIFT;
+    for (const int corner : {0, 1, 2})
+        mouse.Click(kSquare[corner]);
+    mouse.keys = MK_CONTROL;
+    mouse.Click(kSquare[2]);
+    mouse.keys = 0;
+    Drag({5000, 5000}, {5100, 4000});
+    EXPECT_EQ(Commit(polygon), (Points{{3100, 2000}, {7100, 2000}, kSquare[2], kSquare[3]}));
+}
+
+TEST_F(VertexEditor, ANodeMovesOnlyOnceSelectedAndHeld)
+{
+    GE* const bezier = Open(AddWave());
+    Drag(kWave[3], {5000, 6000});
+    Drag(kWave[3], {5000, 6000}, 199);
+    EXPECT_EQ(Commit(bezier)[1], kWave[3]);
+    EXPECT_TRUE(IsUndoEmpty(scene));
+
+    ExpectOneUndoStep(scene, "Bezier Edit", [&] {
+        Open(bezier);
+        mouse.Click(kWave[3]);
+        Drag(kWave[3], {5000, 6000});
+        Drag({6000, 6000}, {5000, 6500});
+        mouse.Cancel();
+    });
+    const POINT* const points = bezier->data.bezier.path.points;
+    EXPECT_EQ(points[3] + bezier->Position(), (POINT{5000, 6000}));
+    EXPECT_EQ(points[4] - points[3], (POINT{0, 500}));
+    EXPECT_EQ(points[2] - points[3], (POINT{0, -1000}));
+}
+
+TEST_F(VertexEditor, TheNodeDialogReshapesANodeUnlessItIsCancelled)
+{
+    GE* const bezier = Open(AddWave());
+    const DialogScript user{
+        [](HWND dialog) {
+            EXPECT_FALSE(IsItemEnabled(dialog, IDC_NODE_ANGLE));
+            Enter(dialog, IDC_NODE_RATIO, "0");
+            EXPECT_EQ(ItemText(dialog, IDC_NODE_RATIO), "0.01");
+            Enter(dialog, IDC_NODE_RATIO, "500");
+            EXPECT_EQ(ItemText(dialog, IDC_NODE_RATIO), "100.00");
+            Press(dialog, IDCANCEL);
+        },
+        [&](HWND dialog) {
+            EXPECT_EQ(ItemText(dialog, IDC_NODE_RATIO), "1.00");
+            mouse.Cancel(); // The editor must outlive its dialog.
+            Press(dialog, IDC_NODE_CUSP);
+            Enter(dialog, IDC_NODE_ANGLE, "90");
+            Enter(dialog, IDC_NODE_RATIO, "2");
+            Press(dialog, IDOK);
+        },
+        [](HWND dialog) {
+            EXPECT_FALSE(IsItemEnabled(dialog, IDC_NODE_SMOOTH));
+            EXPECT_FALSE(IsItemEnabled(dialog, IDC_NODE_RATIO));
+            Press(dialog, IDC_NODE_LINE);
+            Press(dialog, IDOK);
+        },
+    };
+    // The start of an open path has no dialog.
+    for (const int point : {0, 3, 3, 6})
+        mouse.DoubleClick(kWave[point]);
+    mouse.Cancel();
+
+    const PolyDrawPath& path = bezier->data.bezier.path;
+    ASSERT_EQ(path.count, 5);
+    EXPECT_EQ(path.points[2] - path.points[3], (POINT{0, 2000}));
+    EXPECT_TRUE(path.IsLine(4));
+}
+
+TEST_F(VertexEditor, WhatIsTakenBackLeavesSceneAndScreenAsTheyWere)
+{
+    scene.Show();
+    for (GE* ge : {scene.AddPoly({}, kWave), AddWave()}) {
+        scene.Select({ge});
+        const std::vector<std::string> before = SnapshotScene(scene);
+        const Picture screen = CaptureClientArea(scene.Window());
+        const LeakCheck leaks;
+        Open(ge);
+        mouse.Click(kWave[3]);
+        mouse.Send(WM_TIMER);
+        Drag(kWave[4], {6000, 3000}, 300, WM_RBUTTONDOWN);
+        mouse.keys = MK_SHIFT;
+        mouse.Click(kWave[0]);
+        mouse.keys = 0;
+        EXPECT_NE(CaptureClientArea(scene.Window()).pixels, screen.pixels);
+        Drag({9000, 9000}, kWave[6], 300, WM_CANCELMODE);
+
+        EXPECT_EQ(GetToolMode(), TOOL_IDLE);
+        EXPECT_EQ(SnapshotScene(scene), before);
+        EXPECT_TRUE(PicturesMatch(CaptureClientArea(scene.Window()), screen));
+        EXPECT_TRUE(IsUndoEmpty(scene));
+    }
+}
+
+TEST_F(VertexEditor, ALoosePathChangesWithoutAnUndoStep)
+{
+    const OwnedGE path = UnlinkGE(scene, AddWave());
+    ClearSceneModified(scene);
+    const auto send = [&](const ToolEvent& event) {
+        return EditBezierGE(scene, path.get(), event, EditTarget::LoosePath);
+    };
+    EXPECT_TRUE(send({TOOL_EVENT_START}));
+    EXPECT_TRUE(send({WM_LBUTTONDBLCLK, kWave[3], MK_CONTROL}));
+    EXPECT_FALSE(send({WM_RBUTTONDOWN}));
+    EXPECT_EQ(GetGEVertices(path.get()), (Points{kWave[0], kWave[6]}));
+    EXPECT_TRUE(IsUndoEmpty(scene));
+    EXPECT_FALSE(scene.View().modified);
+}
+
+TEST_F(VertexEditor, RunningOutOfMemoryNeverDamagesTheElement)
+{
+    const MessageBoxes questions;
+    for (int n = 1;; ++n) {
+        GE* const bezier = AddWave();
+        const FailingAllocation fault{n};
+        Open(bezier);
+        mouse.keys = MK_SHIFT;
+        mouse.DoubleClick({3500, 4250});
+        const size_t nodes = Commit(bezier).size();
+        if (!fault.Struck()) {
+            EXPECT_EQ(nodes, 4u);
+            break;
+        }
+        EXPECT_TRUE(nodes == 3 || nodes == 4) << "allocation " << n;
+    }
+}
+
+} // namespace
