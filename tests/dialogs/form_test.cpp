@@ -80,9 +80,7 @@ struct Record {
 
 void TestForm(Form& form, Record& record)
 {
-    SceneUnits units{};
-    units.filePerLogical = kFileUnitsPerInch / 1308.0;
-    units.page = {14388, 11118}; // 11 by 8.5 inches
+    const SceneUnits units = UnitsOfPage(kDefaultPageFileSize); // 8.5 inches high, 1308 units to the inch
     form.Check(IDC_TEST_ACTIVE, record.active);
     form.Number(IDC_TEST_ANGLE, record.angle, Whole(0, 360));
     form.Number(IDC_TEST_WIDTH, record.width, Length(units, record.unit, -units.page.cy, units.page.cy));
@@ -90,6 +88,8 @@ void TestForm(Form& form, Record& record)
     form.Text(IDC_TEST_NAME, record.name, 5);
     form.List(IDC_TEST_LIST, record.entry, {"First", "Second", record.name});
     form.Radios(IDC_TEST_FIRST_RADIO, record.side, {Side::Left, Side::Right});
+    form.PictureButton(IDC_TEST_FIRST_PICTURE, record.side, Side::Left, "Select1BM", 1);
+    form.PictureButton(IDC_TEST_FIRST_PICTURE + 1, record.side, Side::Right, "Select5BM", 1);
     form.GradientChips(IDC_TEST_FIRST_CHIP, record.colors, record.mask);
     form.Enable({IDC_TEST_ANGLE}, record.active);
     form.Preview(IDC_TEST_SAMPLE, [&](HDC dc, const RECT& box) {
@@ -188,6 +188,24 @@ TEST_F(FormTest, ControlsFollowTheRecord)
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_FALSE(record.active);
     EXPECT_EQ(record.entry, 2);
+    EXPECT_EQ(record.side, Side::Right);
+}
+
+TEST_F(FormTest, OnlyTheCurrentPictureButtonLooksPressed)
+{
+    Run([](HWND dialog) {
+        const auto looksPressed = [&](int id) {
+            PumpMessages();
+            const Picture button = CaptureClientArea(GetDlgItem(dialog, id));
+            EXPECT_EQ(button.height, 24);
+            return button.At(1, 12) != GetSysColor(COLOR_BTNHIGHLIGHT);
+        };
+        EXPECT_TRUE(looksPressed(IDC_TEST_FIRST_PICTURE));
+        Press(dialog, IDC_TEST_FIRST_PICTURE + 1);
+        SetFocus(GetDlgItem(dialog, IDOK));
+        EXPECT_FALSE(looksPressed(IDC_TEST_FIRST_PICTURE));
+        EXPECT_TRUE(looksPressed(IDC_TEST_FIRST_PICTURE + 1));
+    });
     EXPECT_EQ(record.side, Side::Right);
 }
 
