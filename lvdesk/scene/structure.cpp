@@ -86,6 +86,32 @@ bool RemoveFromScene(HDC dc, GE* ge, const Remove& remove)
     return true;
 }
 
+// ---- Ungrouping ----
+
+bool DissolveGroup(HDC dc, GE* group)
+{
+    const SelectionBatch batch;
+    if (!RecordUndo(dc, group, UNDO_UNGROUP))
+        return false;
+    const std::vector<GE*> members = Members(group).ToVector();
+    for (GE* member : members) {
+        if (!RecordUndo(dc, member, UNDO_MEMBERSHIP))
+            return false;
+    }
+
+    for (GE* member : members) {
+        BakeGETransform(member);
+        member->parent = member->nextSibling = nullptr;
+        UpdateGE(dc, member);
+        if (group->Has(GEF_SELECTED))
+            SelectGE(dc, member);
+    }
+    MarkGEDeleted(dc, group);
+    group->flags |= GEF_SELECTED; // Undo shows the user what it has brought back
+    SetSceneModified(dc);
+    return true;
+}
+
 // ---- Drawing order ----
 
 bool Reorder(HDC dc, GE* ge, GE* below)
@@ -239,27 +265,15 @@ bool UngroupGE(HDC dc, GE* group)
 {
     if (group->type != GE_GROUP || !kLiveGE.TopLevel().Passes(group))
         return false;
-    const SelectionBatch batch;
     BeginUndoStep(dc);
-    if (!RecordUndo(dc, group, UNDO_UNGROUP))
-        return false;
-    const std::vector<GE*> members = Members(group).ToVector();
-    for (GE* member : members) {
-        if (!RecordUndo(dc, member, UNDO_MEMBERSHIP))
-            return false;
-    }
+    return DissolveGroup(dc, group);
+}
 
-    for (GE* member : members) {
-        BakeGETransform(member);
-        member->parent = member->nextSibling = nullptr;
-        UpdateGE(dc, member);
-        if (group->Has(GEF_SELECTED))
-            SelectGE(dc, member);
-    }
-    MarkGEDeleted(dc, group);
-    group->flags |= GEF_SELECTED; // Undo shows the user what it has brought back
-    SetSceneModified(dc);
-    return true;
+bool UngroupSelectedGE(HDC dc)
+{
+    BeginUndoStep(dc);
+    return std::ranges::all_of(TopDown(dc, kSelectedGE.TopLevel()).ToVector(),
+                               [dc](GE* ge) { return ge->type != GE_GROUP || DissolveGroup(dc, ge); });
 }
 
 void SetGroupLayer(HDC dc, GE* ge, int layer)

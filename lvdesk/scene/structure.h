@@ -39,6 +39,8 @@ GE* GroupSelectedGE(HDC dc);
 // Dissolves a top-level group in a step of its own. The members stay where they are drawn, and inherit its
 // selection. False also for any other element.
 bool UngroupGE(HDC dc, GE* group);
+// Dissolves all selected groups in one step.
+bool UngroupSelectedGE(HDC dc);
 
 // Puts the element and its members at every depth on the layer, with that layer's flags; deselects it when
 // the layer is hidden or locked. Record UNDO_LAYER_CHANGE first.

@@ -9,18 +9,13 @@
 
 namespace {
 
+// A font's own break character cannot be trusted: under Wine it is the font's first character, even "!".
+constexpr char kBreakCharacter = ' ';
+
 struct TextPiece {
     std::string_view text;
     POINT start; // of its baseline, in the source's local coordinates
 };
-
-char GetBreakCharacter(HDC dc, TextData text)
-{
-    const OwnedFont font = CreateTextFont(dc, text);
-    const Selected selected{dc, font};
-    TEXTMETRICA metrics;
-    return GetTextMetricsA(dc, &metrics) ? static_cast<char>(metrics.tmBreakChar) : ' ';
-}
 
 bool CanSplit(const GE* ge, SplitMode mode)
 {
@@ -31,11 +26,11 @@ bool CanSplit(const GE* ge, SplitMode mode)
 }
 
 // The length of the piece that the text begins with; 0 when its first character belongs to none.
-size_t GetPieceLength(std::string_view text, SplitMode mode, char breakCharacter)
+size_t GetPieceLength(std::string_view text, SplitMode mode)
 {
     switch (mode) {
     case SPLIT_LINES: return text.size();
-    case SPLIT_WORDS: return std::min(text.find(breakCharacter), text.size());
+    case SPLIT_WORDS: return std::min(text.find(kBreakCharacter), text.size());
     default: return 1;
     }
 }
@@ -44,7 +39,6 @@ std::vector<TextPiece> FindPieces(HDC dc, const GE* ge, SplitMode mode)
 {
     const TextData& text = ge->data.text;
     const SIZE em = EmSize(dc, text);
-    const char breakCharacter = GetBreakCharacter(dc, text);
 
     std::vector<TextPiece> pieces;
     for (int line = 0; line < text.runCount; ++line) {
@@ -53,7 +47,7 @@ std::vector<TextPiece> FindPieces(HDC dc, const GE* ge, SplitMode mode)
         size_t pieceEnd = 0;
         for (size_t i = 0; i < run.Advances().size(); ++i) {
             if (i >= pieceEnd) {
-                pieceEnd = i + GetPieceLength(run.Text().substr(i), mode, breakCharacter);
+                pieceEnd = i + GetPieceLength(run.Text().substr(i), mode);
                 if (pieceEnd > i)
                     pieces.push_back({run.Text().substr(i, pieceEnd - i), pen});
             }
@@ -111,8 +105,8 @@ SplitMode GetCoarsestSplitMode(HDC dc)
         if (ge->type != GE_TEXT || ge->data.text.runCount != 1)
             continue;
         const std::string_view line = ge->data.text.runs[0].Text();
-        const char breakCharacter = GetBreakCharacter(dc, ge->data.text);
-        const bool hasWords = line.find(breakCharacter, line.find_first_not_of(breakCharacter)) != line.npos;
+        const bool hasWords =
+            line.find(kBreakCharacter, line.find_first_not_of(kBreakCharacter)) != line.npos;
         return hasWords ? SPLIT_WORDS : SPLIT_CHARACTERS;
     }
     return SPLIT_LINES;

@@ -71,9 +71,7 @@ void GroupCommand(HDC dc)
 
 void UngroupCommand(HDC dc)
 {
-    for (GE* ge : TopDown(dc, kSelectedGE).ToVector())
-        if (ge->type == GE_GROUP && !UngroupGE(dc, ge))
-            return;
+    UngroupSelectedGE(dc);
 }
 
 void AlignCommand(HDC dc)
