@@ -7,9 +7,6 @@ enum ToolMode : int {
     TOOL_IDLE = 0,
     TOOL_EDITING = 1,
     TOOL_BUILDING = 2,
-    // A builder reports its outcome with these two; BuildGE consumes them within the same call.
-    TOOL_BUILD_FINISHED = 5,
-    TOOL_BUILD_CANCELLED = 6,
     TOOL_MARQUEE = 7,
     TOOL_ZOOM_BOX = 8,
     TOOL_RENDER_AREA = 11,
@@ -26,12 +23,11 @@ enum ToolMode : int {
 ToolMode GetToolMode();
 void SetToolMode(ToolMode mode);
 
-// Events that are no window messages.
-constexpr UINT TOOL_EVENT_START = WM_NULL;   // A command starts the tool.
-constexpr UINT TOOL_EVENT_RESTART = WM_USER; // Stands in for the first event after a committed build.
+// No window message: a command starts the tool.
+constexpr UINT TOOL_EVENT_START = WM_NULL;
 
 // What a tool is fed. `message` is WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
-// WM_RBUTTONDOWN, WM_CANCELMODE, WM_TIMER, WM_CHAR, WM_PAINT or one of the two above.
+// WM_RBUTTONDOWN, WM_CANCELMODE, WM_TIMER, WM_CHAR, WM_PAINT or TOOL_EVENT_START.
 struct ToolEvent {
     UINT message;
     POINT at{}; // The cursor in logical units; (0, 0) unless the mouse caused the event.

@@ -70,14 +70,6 @@ TEXTMETRICA LogicalMetrics(HDC dc, TextData& text)
     return metrics;
 }
 
-// How much of a line lies left of its origin.
-int WidthBeforeOrigin(TextAlign align, int width)
-{
-    if (align == TEXT_ALIGN_CENTER)
-        return width / 2;
-    return align == TEXT_ALIGN_RIGHT ? width : 0;
-}
-
 // The box of the lines that have text, with `originOf(run)` as their origins. Nothing when one has no width.
 template <class OriginOf>
 std::optional<RECT> LinesBox(HDC dc, GE* ge, int emWidth, OriginOf originOf)
@@ -121,6 +113,13 @@ UINT TextAlignFlags(TextAlign align)
     if (align == TEXT_ALIGN_CENTER)
         return TA_BASELINE | TA_CENTER;
     return TA_BASELINE | (align == TEXT_ALIGN_RIGHT ? TA_RIGHT : TA_LEFT);
+}
+
+int WidthBeforeOrigin(TextAlign align, int width)
+{
+    if (align == TEXT_ALIGN_CENTER)
+        return width / 2;
+    return align == TEXT_ALIGN_RIGHT ? width : 0;
 }
 
 OwnedFont CreateTextFont(HDC dc, TextData& text)

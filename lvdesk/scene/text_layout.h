@@ -17,6 +17,9 @@ SIZE EmSize(HDC dc, const TextData& text);
 // For SetTextAlign: the baseline and the text's alignment.
 UINT TextAlignFlags(TextAlign align);
 
+// How much of a line that wide lies left of its origin.
+int WidthBeforeOrigin(TextAlign align, int width);
+
 // The text's font at its logical size, which is also stored in `font.lfHeight`.
 OwnedFont CreateTextFont(HDC dc, TextData& text);
 

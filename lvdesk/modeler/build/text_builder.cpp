@@ -69,6 +69,7 @@ BuildOutcome TypeKey(HDC dc, GE* ge, char key, int repeats)
 
 BuildOutcome Begin(HDC dc, GE* ge, POINT press)
 {
+    FreeGETypeData(GE_TEXT, ge->data);
     gTyping.emplace(dc, ge, press);
     return BuildOutcome::Building;
 }
@@ -79,6 +80,7 @@ BuildOutcome Feed(HDC dc, GE* ge, const ToolEvent& event)
     case WM_CHAR: return TypeKey(dc, ge, static_cast<char>(event.wParam), LOWORD(event.lParam));
     case WM_LBUTTONDOWN: return Finish(dc, ge);
     case WM_RBUTTONDOWN: return BuildOutcome::StartOver;
+    case WM_TIMER: gTyping->display.Blink(); break;
     case WM_LBUTTONDBLCLK: RejectInput(); break;
     }
     return BuildOutcome::Building;

@@ -1,101 +1,122 @@
 #include "lvdesk/modeler/build/typed_text.h"
 
+#include "common/numeric.h"
+#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/text_layout.h"
 #include "lvdesk/scene/view.h"
-
-#include <vector>
 
 namespace {
 
 constexpr COLORREF kInk = RGB(0, 0, 0);
-constexpr COLORREF kPaper = RGB(255, 255, 255);
 
-// What CreateCaret takes in place of a bitmap for a grey caret.
-const auto kGreyCaret = reinterpret_cast<HBITMAP>(1);
+POINT NearestPixel(Vec place)
+{
+    return {RoundHalfUp(place.x), RoundHalfUp(place.y)};
+}
 
 } // namespace
 
-// The caret is drawn through the window's own context, so its size and place are logical units.
 TypedText::TypedText(HDC dc, GE* ge, POINT origin)
-    : dc_{dc}, ge_{ge}, origin_{origin}, font_{CreateTextFont(dc, ge->data.text)}, em_{EmSize(dc,
-                                                                                              ge->data.text)}
+    : dc_{dc}, ge_{ge}, em_{EmSize(dc, ge->data.text)}, origin_{origin}
 {
-    {
-        const Selected selected{dc, font_};
-        GetTextMetricsA(dc, &metrics_);
-    }
-    const HWND window = ZelWindowFromDC(dc);
-    CreateCaret(window, kGreyCaret, metrics_.tmAveCharWidth, LengthsDPtoLP(dc, {1, 1}).cy);
-    SetCaretPos(origin.x, origin.y);
-    ShowCaret(window);
+    const OwnedFont font = CreateTextFont(dc, ge->data.text);
+    const Selected selected{dc, font};
+    GetTextMetricsA(dc, &metrics_);
+    Show();
 }
 
 TypedText::~TypedText()
 {
     Hide();
-    DestroyCaret();
+    StopBlinkTimer(dc_);
 }
 
 void TypedText::Show()
 {
     const TextData& text = ge_->data.text;
-    if (text.runCount == 0) {
-        SetCaretPos(origin_.x, origin_.y);
-        return;
-    }
-    SetCaretPos(LineBox(text.runCount - 1).right, text.Runs().back().y);
+    caret_ = text.runCount == 0 ? origin_ : POINT{LineBox(text.runCount - 1).right, text.Runs().back().y};
+    caretShown_ = true;
+    StartBlinkTimer(dc_, GetCaretBlinkTime());
     // Like XOR feedback, this is undone by a second call, so that a repaint lifts it off and puts it back.
-    drawing_.Show(dc_, [this](HDC) {
-        HideCaret(nullptr);
-        covered_ ? Uncover() : Cover();
-        ShowCaret(nullptr);
-    });
+    drawing_.Show(dc_, [this](HDC) { covered_ ? Uncover() : Cover(); });
+}
+
+void TypedText::Blink()
+{
+    if (!covered_)
+        return;
+    caretShown_ = !caretShown_;
+    InvertCaret();
 }
 
 RECT TypedText::LineBox(int run) const
 {
     const TextData& text = ge_->data.text;
     const int width = GetTextRunWidth(ge_, run, em_.cx);
-    const int before = text.align == TEXT_ALIGN_CENTER  ? width / 2
-                       : text.align == TEXT_ALIGN_RIGHT ? width
-                                                        : 0;
-    const int left = text.runs[run].x - before;
+    const int left = text.runs[run].x - WidthBeforeOrigin(text.align, width);
     return {left, text.runs[run].y - metrics_.tmAscent, left + width, text.runs[run].y + metrics_.tmDescent};
+}
+
+// Glyph by glyph, as the renderer places them.
+void TypedText::DrawLine(int run, const Affine& toDevice) const
+{
+    const TextData& text = ge_->data.text;
+    const TextRun& line = text.runs[run];
+    POINT pen{LineBox(run).left, line.y};
+    for (int i = 0; i < line.length; ++i) {
+        const POINT at = NearestPixel(toDevice(ToVec(pen)));
+        TextOutA(dc_, at.x, at.y, &line.text[i], 1);
+        pen.x += MulDiv(line.advances[i], em_.cx, text.emSquare);
+    }
 }
 
 void TypedText::DrawLines() const
 {
     const TextData& text = ge_->data.text;
-    SelectObject(dc_, font_);
+    const Affine toDevice = DeviceMapping(dc_);
+    LOGFONTA face = text.font;
+    face.lfHeight = -std::max(RoundHalfUp(em_.cy * toDevice.Scale().y), 1);
+    const OwnedFont font{CreateFontIndirectA(&face)};
+
+    const InPixels inPixels{dc_};
+    const RECT& kept = covered_->GetSurface().area;
+    IntersectClipRect(dc_, kept.left, kept.top, kept.right, kept.bottom);
+    SelectObject(dc_, font);
     SetTextAlign(dc_, TA_BASELINE | TA_LEFT);
     SetTextColor(dc_, kInk);
-    SetBkColor(dc_, kPaper);
     SetBkMode(dc_, TRANSPARENT);
-    for (int i = 0; i < text.runCount; ++i) {
-        const TextRun& run = text.runs[i];
-        std::vector<INT> steps;
-        for (const int32_t advance : run.Advances())
-            steps.push_back(MulDiv(advance, em_.cx, text.emSquare));
-        const RECT box = LineBox(i);
-        if (!steps.empty())
-            ExtTextOutA(dc_, box.left, run.y, ETO_OPAQUE, &box, run.text, run.length, steps.data());
+    for (int run = 0; run < text.runCount; ++run) {
+        const RECT paper = PixelsUnder(toDevice, LineBox(run));
+        if (text.runs[run].length > 0)
+            PatBlt(dc_, paper.left, paper.top, Width(paper), Height(paper), WHITENESS);
+        DrawLine(run, toDevice);
     }
+}
+
+// The system's caret is no use here: Wine does not show it in a window whose own context is mapped.
+void TypedText::InvertCaret() const
+{
+    const Affine toDevice = DeviceMapping(dc_);
+    const POINT start = NearestPixel(toDevice(ToVec(caret_)));
+    const int width = std::max(RoundHalfUp(metrics_.tmAveCharWidth * toDevice.Scale().x), 2);
+    const RECT bar =
+        Intersection({start.x, start.y, start.x + width, start.y + 1}, covered_->GetSurface().area);
+    const InPixels inPixels{dc_};
+    SelectObject(dc_, GetStockObject(LTGRAY_BRUSH));
+    PatBlt(dc_, bar.left, bar.top, Width(bar), Height(bar), PATINVERT);
 }
 
 void TypedText::Cover()
 {
-    RECT area{};
+    // Glyphs may overhang their line.
+    RECT area = Inflated(RectBetween(caret_, caret_), em_.cx, em_.cy);
     for (int run = 0; run < ge_->data.text.runCount; ++run)
-        area = Union(area, Inflated(LineBox(run), em_.cx, em_.cy)); // glyphs may overhang
-    area = Intersection(area, GetVisibleRect(dc_));
-
-    covered_.emplace(dc_, PixelsUnder(DeviceMapping(dc_), area), Offscreen::Start::AsDevice, "BuildTextGE");
-    if (!*covered_)
-        return;
-    const SavedDC saved{dc_};
-    const RECT& kept = covered_->GetSurface().area;
-    ExtSelectClipRgn(dc_, OwnedRegion{CreateRectRgnIndirect(&kept)}, RGN_AND);
+        area = Union(area, Inflated(LineBox(run), em_.cx, em_.cy));
+    const RECT pixels = PixelsUnder(DeviceMapping(dc_), Intersection(area, GetVisibleRect(dc_)));
+    covered_.emplace(dc_, pixels, Offscreen::Start::AsDevice, "BuildTextGE");
     DrawLines();
+    if (caretShown_)
+        InvertCaret();
 }
 
 void TypedText::Uncover()
