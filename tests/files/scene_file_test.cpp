@@ -1,0 +1,406 @@
+#include "common/bytes.h"
+#include "lvdesk/files/scene_file.h"
+#include "lvdesk/pictures/picture_writer.h"
+#include "lvdesk/scene/atoms.h"
+#include "lvdesk/scene/update.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/faults.h"
+#include "tests/support/host.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/test_scene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr size_t kSettings = 8;
+constexpr size_t kNames = kSettings + 3520;
+constexpr size_t kRecordBytes = 488;
+constexpr uint32_t kNaN = 0x7FC00000;
+
+// A file's bytes, by offset.
+struct Stored {
+    std::vector<uint8_t> bytes;
+
+    int32_t At(size_t offset) const { return ByteReader{ByteSpan{bytes}.subspan(offset)}.I32(); }
+    float RealAt(size_t offset) const { return std::bit_cast<float>(At(offset)); }
+    std::string TextAt(size_t offset) const { return reinterpret_cast<const char*>(&bytes.at(offset)); }
+
+    Stored With(size_t offset, uint32_t word) const
+    {
+        Stored changed = *this;
+        std::memcpy(&changed.bytes.at(offset), &word, sizeof word);
+        return changed;
+    }
+};
+
+Stored Save(HDC dc, const char* path = "a.wsc")
+{
+    EXPECT_TRUE(WriteSceneFile(dc, path));
+    return {FileBytes(path)};
+}
+
+SceneReadResult Open(HDC dc, const char* path = "a.wsc")
+{
+    return ReadSceneFile(dc, path, StopPolling::Off);
+}
+
+// A page on which a logical unit is exactly ten file units.
+void UseDecimalPage(TestScene& scene)
+{
+    scene.SetPage(400, 200, UNIT_MILLIMETRES);
+    ASSERT_EQ(GetSceneUnits(scene).filePerLogical, 10);
+}
+
+void MakePicture(const char* path)
+{
+    ASSERT_TRUE(WriteImage(path, *CreateImageDIB({4, 4}), {}));
+}
+
+// Bottom first, each with its parent's place: "Rect<2 Line<2 Group".
+std::string Structure(const TestScene& scene)
+{
+    const std::vector<GE*> elements = scene.Elements();
+    std::string text;
+    for (GE* ge : elements) {
+        text += (text.empty() ? "" : " ") + std::string{ge->name};
+        if (ge->parent)
+            text += '<' + std::to_string(std::ranges::find(elements, ge->parent) - elements.begin());
+    }
+    return text;
+}
+
+void AddEveryType(TestScene& scene)
+{
+    MakePicture("sky.tga");
+    scene.AddImage({500, 500}, {300, 200}, "sky.tga");
+    std::vector<GE*> shapes;
+    for (const GEType type :
+         {GE_ARC, GE_BEZIER, GE_CIRCLE, GE_ELLIPSE, GE_LINE, GE_POLY, GE_RECT, GE_REGPOLY, GE_SQUARE})
+        shapes.push_back(scene.AddAny(type, {1001 * type - 3003, 777 - 333 * type}));
+    scene.Group({scene.Group({shapes[0], shapes[1]}), shapes[2]});
+    scene.AddText({3000, 3000}, "Two\n\nlines");
+}
+
+} // namespace
+
+TEST(SceneFile, PutsTheSettingsAtTheirOffsets)
+{
+    TestScene scene;
+    UseDecimalPage(scene);
+    SceneHeader& header = scene.Header();
+    header.gridSpacingY = 41;
+    header.lights[7].tint = 0x123456;
+    header.layers.activeLayer = 5;
+    header.background.kind = BACKGROUND_IMAGE;
+    SetAtomName(header.background.imageAtom, "sky.tga");
+    SetAtomName(header.defaultAttr[GE_CIRCLE].imageAtom, "sea.tga");
+    SetAtomName(header.defaultAttr[GE_RECT].imageAtom, "sky.tga");
+    header.defaultAttr[GE_RECT].shadowDrop = 77;
+
+    const Stored file = Save(scene);
+    ASSERT_EQ(file.bytes.size(), kNames + 16);
+    EXPECT_EQ(file.TextAt(0).substr(0, 8), "VQN1SC05");
+    const std::pair<size_t, int32_t> words[] = {
+        {0, 3520},
+        {4, 0x10},
+        {44, 2},
+        {48, 160000},
+        {52, 80000},
+        {56, 10000},
+        {64, 41},
+        {76, 3},
+        {108, 0xFFFFFF},
+        {144, 1},
+        {148, 1},
+        {148 + 7 * 24 + 16, 0x123456},
+        {340, 2},
+        {344, 16},
+        {348, 0},
+        {352, 0},
+        {356 + 2 * 140 + 40, 2},
+        {356 + 7 * 140 + 40, 1},
+        {356 + 7 * 140 + 112, 77},
+        {2036 + 8 * 112 + 8, 10},
+        {3380, 0xFF},
+        {3388, 5},
+    };
+    for (const auto& [offset, value] : words)
+        EXPECT_EQ(file.At(kSettings + offset), value) << "at " << offset;
+    EXPECT_EQ(file.TextAt(kSettings + 2036 + 10 * 112 + 28), "Arial");
+    EXPECT_EQ(file.TextAt(kSettings + 3392 + 7 * 16), "Layer 8");
+    EXPECT_EQ(file.TextAt(kNames), "sky.tga");
+    EXPECT_EQ(file.TextAt(kNames + 8), "sea.tga");
+}
+
+TEST(SceneFile, PutsElementsAndTheirArraysAtTheirOffsets)
+{
+    TestScene scene;
+    UseDecimalPage(scene);
+    GE* text = scene.AddText({0, 0}, "Hi");
+    GE* curve = scene.AddBezier({100, -200}, {{0, 0}, {1, 2}, {3, 4}, {-5, 6}});
+    scene.Select({scene.Group({text, curve})});
+    curve->data.bezier.path.nodes[3] = kSmoothNode;
+    curve->flags |= GEF_FLIPH;
+    curve->shearY = 0.25f;
+    curve->baseXform.eDy = 9;
+    curve->layer = 3;
+    curve->attr.pen.lopnWidth = {7, 8};
+    curve->attr.colors[7] = 0xABCDEF;
+    curve->attr.shadowDrop = 11;
+    curve->attr.shadowBlur = 12;
+
+    const Stored file = Save(scene);
+    const size_t group = kNames, bezier = group + kRecordBytes, points = bezier + kRecordBytes;
+    const size_t words = points + 4 * 33, run = words + kRecordBytes;
+    ASSERT_EQ(file.bytes.size(), run + 40 + 2 + 8);
+    const std::pair<size_t, int32_t> expected[] = {
+        {group, 11},
+        {group + 8, 1},
+        {group + 180, 0x80000},
+        {group + 192, 0},
+        {group + 376, 0},
+        {group + 380, 2},
+        {bezier, 1},
+        {bezier + 8, 2},
+        {bezier + 12, 1000},
+        {bezier + 16, -2000},
+        {bezier + 132, 10 * curve->bounds.left},
+        {bezier + 176, 10 * curve->markRect.bottom},
+        {bezier + 180, 0x88000},
+        {bezier + 184, 0},
+        {bezier + 192, 1},
+        {bezier + 196, 0},
+        {bezier + 232, 3},
+        {bezier + 248, 70},
+        {bezier + 252, 80},
+        {bezier + 340, 0xABCDEF},
+        {bezier + 348, 110},
+        {bezier + 360, 12},
+        {bezier + 372, 1},
+        {bezier + 380, WINDING},
+        {bezier + 384, 4},
+        {bezier + 388, 0},
+        {points + 24, -50},
+        {points + 32, 0x04040406},
+        {points + 36 + 72, 201},
+        {points + 36 + 72 + 16, 180},
+        {words + 440, 10 * text->data.text.fontHeight},
+        {words + 460, 1},
+        {words + 464, 2048},
+        {words + 468, text->data.text.textBox.left},
+        {words + 484, 0},
+        {run, text->data.text.runs[0].x},
+        {run + 8, 2},
+        {run + 12, 0},
+        {run + 46, text->data.text.runs[0].advances[1]},
+    };
+    for (const auto& [offset, value] : expected)
+        EXPECT_EQ(file.At(offset), value) << "at " << offset;
+    EXPECT_EQ(file.RealAt(bezier + 40), 0.25f);
+    EXPECT_EQ(file.RealAt(bezier + 104), 9);
+    EXPECT_EQ(file.TextAt(bezier + 212), "Bezier");
+    EXPECT_EQ(file.TextAt(words + 404), "Arial");
+    EXPECT_EQ(file.TextAt(run + 40).substr(0, 2), "Hi");
+}
+
+TEST(SceneFile, ReopensInAnyWindowToTheSameBytes)
+{
+    const LeakCheck leaks;
+    TestScene scene;
+    scene.SetPage(1024, 768, UNIT_PIXELS);
+    AddEveryType(scene);
+    const Stored first = Save(scene);
+
+    TestScene reopened{{333, 555}};
+    ASSERT_EQ(Open(reopened), SceneReadResult::Read);
+    EXPECT_EQ(GetPageFormat(reopened).fileSize, (SIZE{1024 * 128, 768 * 128}));
+    ASSERT_EQ(Structure(reopened), Structure(scene));
+    for (size_t i = 0; i < scene.Elements().size(); ++i) {
+        GE *before = scene.Elements()[i], *after = reopened.Elements()[i];
+        EXPECT_EQ(after->Position(), before->Position()) << before->name;
+        EXPECT_EQ(Members(after).ToVector().size(), Members(before).ToVector().size());
+        EXPECT_NE(std::exchange(after->serial, before->serial), before->serial);
+    }
+    EXPECT_TRUE(Save(reopened, "b.wsc").bytes == first.bytes);
+}
+
+TEST(SceneFile, AnObjectFileTakesTheSelectionAndJoinsAnotherSceneAtItsTrueSize)
+{
+    TestScene source;
+    UseDecimalPage(source);
+    GE* ellipse = source.AddEllipse({1000, -1000});
+    GE* group = source.Group({source.AddRect({0, 0}), source.AddLine({0, 0}, {0, 0}, {9, 9})});
+    source.AddAny(GE_SQUARE, {0, 0});
+    source.Select({ellipse, group});
+    Save(source, "a.wob");
+
+    TestScene target;
+    target.SetPage(200, 100, UNIT_MILLIMETRES);
+    target.Group({target.AddAny(GE_ARC, {0, 0}), target.AddAny(GE_POLY, {0, 0})});
+    Save(target); // gives its own elements the numbers that the object file uses
+    ASSERT_EQ(Open(target, "a.wob"), SceneReadResult::Read);
+    EXPECT_EQ(Structure(target), "Arc<2 Poly<2 Group Ellipse Rect<6 Line<6 Group");
+    EXPECT_EQ(target.Elements()[3]->Position(), (POINT{2000, -2000}));
+    EXPECT_EQ(GetPageFormat(target).fileSize.cx, 200 * 400);
+    EXPECT_EQ(Selection(target).First(), nullptr);
+}
+
+TEST(SceneFile, AParentIsAnEarlierGroupOfTheFileOrNone)
+{
+    TestScene source;
+    source.Group({source.AddRect({0, 0}), source.AddEllipse({0, 0})});
+    const Stored file = Save(source);
+    for (const uint32_t parent : {2u, 3u, 4u, 0xFFFFFFFFu}) {
+        PutFile("a.wsc", file.With(kNames + 2 * kRecordBytes + 192, parent).bytes);
+        TestScene scene;
+        ASSERT_EQ(Open(scene), SceneReadResult::Read);
+        EXPECT_EQ(Structure(scene), "Rect Ellipse<2 Group") << parent;
+        EXPECT_EQ(scene.Elements().back()->data.group.memberCount, 1);
+    }
+}
+
+TEST(SceneFile, LeavesOutWhatShowsAMissingPictureAndSaysSoOnce)
+{
+    MakePicture("gone.tga");
+    TestScene source;
+    const auto addImage = [&] { return source.AddImage({0, 0}, {90, 90}, "gone.tga"); };
+    source.Group({source.AddRect({0, 0}), addImage()});
+    source.Group({addImage(), addImage()});
+    source.Header().background.kind = BACKGROUND_IMAGE;
+    SetAtomName(source.Header().background.imageAtom, "gone.tga");
+    Save(source);
+    DeleteFileA("gone.tga");
+
+    const MessageBoxes boxes;
+    TestScene scene;
+    ASSERT_EQ(Open(scene), SceneReadResult::Read);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'gone.tga' file is missing!"});
+    EXPECT_EQ(Structure(scene), "Rect<1 Group");
+    EXPECT_EQ(scene.Elements().back()->data.group.memberCount, 1);
+    EXPECT_EQ(scene.Header().background.kind, BACKGROUND_SOLID);
+    EXPECT_EQ(scene.Header().background.imageAtom, 0);
+}
+
+TEST(SceneFile, TheDefaultSettingsTravelWithoutElementsOrStoredPointers)
+{
+    TestScene scene;
+    scene.AddRect({0, 0});
+    scene.Header().lights[3].drop = 150;
+    ASSERT_TRUE(WriteSceneFile(scene, "DEFSET.INI", SceneContent::SettingsOnly));
+    const Stored file{FileBytes("DEFSET.INI")};
+    EXPECT_EQ(file.bytes.size(), kNames);
+
+    const size_t polygon = kSettings + 2036 + GE_POLY * 112;
+    PutFile("DEFSET.INI",
+            file.With(polygon + 4, 3).With(polygon + 8, 0xBAD).With(kSettings + 352, 0xBAD).bytes);
+    const Restore defaults{DefaultSceneHeader()};
+    ASSERT_EQ(ReadSceneFile(nullptr, "DEFSET.INI", StopPolling::Off, SceneContent::SettingsOnly),
+              SceneReadResult::Read);
+    EXPECT_EQ(DefaultSceneHeader().lights[3].drop, 150);
+    EXPECT_EQ(DefaultSceneHeader().view, nullptr);
+    EXPECT_EQ(DefaultSceneHeader().defaultData[GE_POLY].poly.count, 0);
+    EXPECT_EQ(DefaultSceneHeader().defaultData[GE_POLY].poly.points, nullptr);
+}
+
+TEST(SceneFile, ADamagedFileIsRefusedAndChangesNothing)
+{
+    TestScene source;
+    UseDecimalPage(source);
+    source.AddText({0, 0}, "Hi");
+    source.AddBezier({0, 0}, {{0, 0}, {1, 2}, {3, 4}, {5, 6}});
+    source.AddAny(GE_REGPOLY, {0, 0});
+    SetAtomName(source.Header().defaultAttr[0].imageAtom, "abc");
+    const Stored file = Save(source);
+    const size_t polygon = kNames + 4, bezier = polygon + kRecordBytes, types = bezier + kRecordBytes + 32;
+    const size_t text = types + 100;
+
+    const std::tuple<const char*, size_t, uint32_t> damages[] = {
+        {"signature", 4, 0},
+        {"unit code", kSettings + 44, 4},
+        {"no page", kSettings + 48, 0},
+        {"huge page", kSettings + 52, INT32_MAX},
+        {"grid spacing", kSettings + 60, 0},
+        {"background cycles", kSettings + 100, 1 << 20},
+        {"background name", kSettings + 144, 2},
+        {"name count", kSettings + 340, 2},
+        {"name bytes", kSettings + 344, INT32_MAX},
+        {"element count", kSettings + 348, 4},
+        {"negative element count", kSettings + 348, -1},
+        {"active layer", kSettings + 3388, 0},
+        {"name terminator", kNames, 0x41414141},
+        {"type", polygon, 12},
+        {"scale", polygon + 28, kNaN},
+        {"layer", polygon + 232, 9},
+        {"brush that names a pointer", polygon + 260, BS_DIBPATTERNPT},
+        {"picture name", polygon + 276, 2},
+        {"cycles", polygon + 300, -1},
+        {"sides", polygon + 384, 2},
+        {"point count", bezier + 384, INT32_MAX},
+        {"no move first", types, 0x02020202},
+        {"broken cubic", types, 0x04040206},
+        {"run count", text + 460, 1 << 24},
+        {"em square", text + 464, 0},
+        {"run length", text + kRecordBytes + 8, 3},
+    };
+    TestScene scene;
+    scene.AddRect({0, 0});
+    const Stored before = Save(scene, "before.wsc");
+    const LeakCheck leaks;
+    for (const auto& [what, offset, word] : damages) {
+        PutFile("a.wsc", file.With(offset, word).bytes);
+        EXPECT_EQ(Open(scene), SceneReadResult::Error) << what;
+    }
+    EXPECT_EQ(Open(scene, "missing.wsc"), SceneReadResult::Error);
+    EXPECT_TRUE(Save(scene).bytes == before.bytes);
+}
+
+TEST(SceneFile, RunningOutOfMemoryIsReportedAndLeaksNothing)
+{
+    TestScene source;
+    AddEveryType(source);
+    Save(source);
+    const LeakCheck leaks;
+    for (int n = 1;; ++n) {
+        TestScene scene;
+        const MessageBoxes boxes;
+        const FailingAllocation fault{n};
+        const SceneReadResult result = Open(scene);
+        if (!fault.Struck()) {
+            EXPECT_EQ(result, SceneReadResult::Read);
+            break;
+        }
+        EXPECT_EQ(result, SceneReadResult::Error);
+        EXPECT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_TRUE(scene.Elements().empty());
+    }
+}
+
+TEST(SceneFile, AConfirmedStopLeavesTheSceneAsItWas)
+{
+    TestScene scene;
+    scene.Select({scene.AddRect({0, 0})});
+    Save(scene, "a.wob");
+
+    const DialogScript user{[](HWND dialog) { Press(dialog, IDYES); }};
+    PostMessageA(scene.Window(), WM_RBUTTONDOWN, 0, 0);
+    EXPECT_EQ(ReadSceneFile(scene, "a.wob", StopPolling::On), SceneReadResult::Stopped);
+    EXPECT_EQ(Structure(scene), "Rect");
+}
+
+TEST(SceneFile, AFailedSaveKeepsThePreviousFile)
+{
+    TestScene scene;
+    for (int i = 0; i < 300; ++i)
+        scene.AddRect({i, i});
+    PutTextFile("a.wsc", "previous");
+    for (int n = 1;; ++n) {
+        const FailingWrite fault{n};
+        const bool saved = WriteSceneFile(scene, "a.wsc");
+        ASSERT_NE(saved, fault.Struck());
+        if (saved)
+            break;
+        EXPECT_EQ(FileText("a.wsc"), "previous");
+        EXPECT_EQ(FilesHere().size(), 1u);
+    }
+}
