@@ -48,7 +48,7 @@ std::optional<std::string> ShowTextEditDialog(HWND owner, const std::string& tex
         for (const EditButton& button : kEditButtons) {
             if (form.Button(button.id)) {
                 SendMessageA(field, button.message, 0, 0);
-                SendMessageA(form.Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+                SetFocus(field);
             }
         }
         if (form.Button(IDOK)) {
