@@ -92,6 +92,8 @@ void PaintScene(HDC dc, const RECT& update)
 
 void OnPaint(HWND window, HDC dc)
 {
+    // Whatever changes what can be done also changes the picture.
+    RefreshMenus();
     if (!SetViewMapping(dc)) {
         const PaintDC paint{window};
         FillRect(paint, &paint.UpdateRect(), static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));

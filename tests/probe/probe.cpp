@@ -1,0 +1,88 @@
+#include "tests/probe/probe.h"
+
+#include "common/guards.h"
+#include "common/owner.h"
+#include "common/window.h"
+
+#include <iterator>
+
+namespace {
+
+ProbeBlock& SharedBlock()
+{
+    static const OwnedHandle mapping{
+        OpenFileMappingA(FILE_MAP_WRITE, FALSE, ProbeObjectName("block", GetCurrentProcessId()).c_str())};
+    static void* const view = MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0);
+    return *static_cast<ProbeBlock*>(view);
+}
+
+// A modal dialog is shown only when its loop first runs dry, which a timer that is due can prevent.
+BOOL CALLBACK IsNoPendingDialog(HWND window, LPARAM)
+{
+    const HWND owner = GetWindow(window, GW_OWNER);
+    return ClassNameOf(window) != "#32770" || IsWindowVisible(window) || !owner || IsWindowEnabled(owner);
+}
+
+// A timer comes last of all messages, and only from a loop that takes every kind.
+void CALLBACK OnIdle(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (!EnumThreadWindows(GetCurrentThreadId(), IsNoPendingDialog, 0))
+        return;
+    KillTimer(nullptr, timer);
+    const std::string name = ProbeObjectName("idle", GetCurrentProcessId());
+    SetEvent(OwnedHandle{OpenEventA(EVENT_MODIFY_STATE, FALSE, name.c_str())});
+}
+
+void ReadMenuItem(HWND frame, ProbeBlock& block)
+{
+    const HMENU menu = GetMenu(frame);
+    SendMessageA(frame, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+    block.menuState = GetMenuState(menu, block.command, MF_BYCOMMAND);
+    block.text[0] = '\0';
+    GetMenuStringA(menu, block.command, block.text, sizeof block.text, MF_BYCOMMAND);
+}
+
+void ReadPixels(ProbeBlock& block)
+{
+    RECT client{};
+    GetClientRect(block.window, &client);
+    const bool fits = int64_t{client.right} * client.bottom <= std::ssize(block.pixels);
+    block.size = fits ? SIZE{client.right, client.bottom} : SIZE{};
+
+    const WindowDC window{block.window};
+    const OwnedBitmap bitmap{CreateCompatibleBitmap(window, block.size.cx, block.size.cy)};
+    const OwnedDC copy{CreateCompatibleDC(window)};
+    {
+        const Selected selected{copy, bitmap};
+        const SavedDC mapping{window};
+        SetMapMode(window, MM_TEXT);
+        SetWindowOrgEx(window, 0, 0, nullptr);
+        SetViewportOrgEx(window, 0, 0, nullptr);
+        BitBlt(copy, 0, 0, block.size.cx, block.size.cy, window, 0, 0, SRCCOPY);
+    }
+    BITMAPINFO info{{sizeof(BITMAPINFOHEADER), block.size.cx, -block.size.cy, 1, 32, BI_RGB}};
+    GetDIBits(copy, bitmap, 0, block.size.cy, block.pixels, &info, DIB_RGB_COLORS);
+}
+
+void Serve(HWND frame, ProbeBlock& block)
+{
+    switch (block.request) {
+    case ProbeRequest::SignalWhenIdle: SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnIdle); break;
+    case ProbeRequest::SendInput: SendInput(1, &block.input, sizeof block.input); break;
+    case ProbeRequest::ReadMenuItem: ReadMenuItem(frame, block); break;
+    case ProbeRequest::MapPoint: LPtoDP(WindowDC{block.window}, &block.point, 1); break;
+    case ProbeRequest::ReadPixels: ReadPixels(block); break;
+    case ProbeRequest::Fault: SendMessageA(frame, WM_GETMINMAXINFO, 0, 0); break;
+    }
+}
+
+} // namespace
+
+// A WH_CALLWNDPROC hook.
+extern "C" LRESULT CALLBACK ProbeHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == ProbeMessage())
+        Serve(call->hwnd, SharedBlock());
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
