@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-// While set, updating an Image element does not load its picture: it is being sized with the mouse.
+// While set, updating an Image element does not load its picture.
 inline bool skipImageCache = false;
 
 // Derives `worldXform`, `bounds`, `fullBounds` and `markRect`, and takes or releases the texture; a group

@@ -111,6 +111,8 @@ public:
     void Click(POINT at);
     void DoubleClick(POINT at);
     void Drag(POINT from, POINT to);
+    // Makes the next mouse event seem to come this much later.
+    void Linger(DWORD milliseconds) { clock_ += milliseconds; }
     // Where the cursor is.
     void RightClick();
     // The same in the client pixels of any window.
