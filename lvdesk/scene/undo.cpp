@@ -231,7 +231,8 @@ ZelPtr<UndoArea> CreateUndoArea()
 void ScaleUndoHistory(HDC dc, int numerator, int denominator)
 {
     const auto scale = [=](const Step& step) {
-        for (const UndoInstr* instr = step.instructions; instr; instr = instr->next) {
+        for (UndoInstr* instr = step.instructions; instr; instr = instr->next) {
+            ScalePlacement(instr->placement, numerator, denominator);
             if (instr->saved)
                 ScaleGE(instr->saved, numerator, denominator);
         }

@@ -13,7 +13,7 @@ namespace {
 
 // What an operation may change about an element.
 using Aspects = unsigned;
-constexpr Aspects kPlacement = 0x1; // with the flips and the fill angle; every saved record holds it
+constexpr Aspects kPlacement = 0x1; // with the flips and the fill angle
 constexpr Aspects kStyle = 0x2 | kPlacement;
 constexpr Aspects kGeometry = 0x4 | kPlacement;
 constexpr Aspects kLayer = 0x8 | kPlacement;
@@ -107,9 +107,8 @@ OwnedGE SaveValues(const GE* ge, UndoOp op)
         return nullptr;
     OwnedGE saved{new (memory) GE{}};
     saved->type = ge->type;
-    CopyGEPlacement(saved.get(), ge);
+    saved->layer = ge->layer;
     std::ranges::copy(ge->name, saved->name);
-    saved->attr.fillAngle = ge->attr.fillAngle;
     if (Changes(op, kStyle))
         AssignAttributes(saved->attr, ge->attr);
     if (SavesGeometry(op, ge) && !CopyGETypeData(ge->type, saved->data, ge->data))
@@ -127,6 +126,8 @@ public:
         if (instr.ge->Has(GEF_DISCARDED))
             return;
         Touch(instr.ge);
+        if (Changes(instr.op, kPlacement))
+            ExchangePlacement(instr);
         if (instr.saved)
             ExchangeValues(instr.op, instr.ge, instr.saved);
         if (Changes(instr.op, kParent))
@@ -179,16 +180,21 @@ private:
             DeselectGE(dc_, ge);
     }
 
+    static void ExchangePlacement(UndoInstr& instr)
+    {
+        GE* const ge = instr.ge;
+        std::swap(ge->Placement(), instr.placement);
+        ge->SetFlags(kFlipFlags, std::exchange(instr.flips, ge->flags));
+        if (!Changes(instr.op, kStyle))
+            std::swap(ge->attr.fillAngle, instr.fillAngle);
+    }
+
     void ExchangeValues(UndoOp op, GE* ge, GE* saved)
     {
-        std::swap(ge->Placement(), saved->Placement());
-        ge->SetFlags(kFlipFlags, std::exchange(saved->flags, ge->flags));
         if (Changes(op, kStyle)) {
             std::swap(ge->attr, saved->attr);
             // The texture stays with the element, whose update keeps it if it still fits.
             std::swap(ge->attr.textureCache, saved->attr.textureCache);
-        } else {
-            std::swap(ge->attr.fillAngle, saved->attr.fillAngle);
         }
         if (SavesGeometry(op, ge))
             std::swap(ge->data, saved->data);
@@ -277,13 +283,16 @@ UndoInstr* AllocUndoInstr(GE* ge, UndoOp op)
     ZelPtr<UndoInstr> instr = ZelAlloc<UndoInstr>();
     if (!instr)
         return nullptr;
-    if (Changes(op, kPlacement)) {
+    if (Changes(op, kStyle) || Changes(op, kGeometry) || Changes(op, kLayer) || Changes(op, kName)) {
         instr->saved = SaveValues(ge, op).release();
         if (!instr->saved)
             return nullptr;
     }
     instr->ge = Retain(ge);
     instr->op = op;
+    instr->placement = ge->Placement();
+    instr->flips = ge->flags;
+    instr->fillAngle = ge->attr.fillAngle;
     instr->deleted = op == UNDO_CREATE || op == UNDO_COPY || op == UNDO_GROUP;
     if (Changes(op, kOrder))
         instr->link = Retain(ge->prev);

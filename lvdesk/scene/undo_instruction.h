@@ -11,8 +11,11 @@ struct UndoInstr {
     UndoOp op;
     // The other state, as far as the operation changes it.
     bool deleted;
+    GEPlacement placement;
+    GEFlags flips;
+    float fillAngle;
     GE* link;  // the parent, or for UNDO_REORDER the element below
-    GE* saved; // the values, in a record that is in no list
+    GE* saved; // style, geometry, layer and name, in a record that is in no list
     UndoInstr* next;
 };
 

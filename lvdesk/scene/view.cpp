@@ -46,6 +46,14 @@ SIZE Rescaled(SIZE lengths, SIZE numerator, SIZE denominator)
             MulDiv(lengths.cy, numerator.cy, denominator.cy)};
 }
 
+// A function that scales any number of lengths in place.
+auto Scaler(int numerator, int denominator)
+{
+    return [=](auto&... lengths) {
+        ((lengths = RoundToNearest(static_cast<double>(lengths) * numerator / denominator)), ...);
+    };
+}
+
 } // namespace
 
 SceneUnits GetSceneUnits(HDC dc)
@@ -130,14 +138,19 @@ void ResizeSceneToPage(HDC dc, SIZE from, SIZE to)
 
 void ScaleGE(GE* ge, int numerator, int denominator)
 {
-    const auto scale = [=](auto&... lengths) {
-        ((lengths = RoundToNearest(static_cast<double>(lengths) * numerator / denominator)), ...);
-    };
-    scale(ge->posX, ge->posY, ge->pivotX, ge->pivotY, ge->groupMoveX, ge->groupMoveY);
+    ScalePlacement(*ge, numerator, denominator);
+    const auto scale = Scaler(numerator, denominator);
     scale(ge->attr.pen.lopnWidth.x, ge->attr.pen.lopnWidth.y, ge->attr.shadowDrop);
     ForEachShapeLength(ge->type, ge->data, scale);
     if (ge->type == GE_TEXT)
         scale(ge->data.text.charSpacing, ge->data.text.lineSpacing);
+}
+
+void ScalePlacement(GEPlacement& placement, int numerator, int denominator)
+{
+    const auto scale = Scaler(numerator, denominator);
+    scale(placement.posX, placement.posY, placement.pivotX, placement.pivotY);
+    scale(placement.groupMoveX, placement.groupMoveY);
 }
 
 RECT GetPageRect(HDC dc)

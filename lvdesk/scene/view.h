@@ -51,6 +51,7 @@ void ResizeSceneToPage(HDC dc, SIZE from, SIZE to);
 
 // Multiplies every length of the element (not of its members) by numerator / denominator.
 void ScaleGE(GE* ge, int numerator, int denominator);
+void ScalePlacement(GEPlacement& placement, int numerator, int denominator);
 
 // Right and bottom are inside these and all other rectangles of this file.
 RECT GetPageRect(HDC dc);
