@@ -15,9 +15,8 @@ struct SavedPlacement {
     void PutBack() const { SetWindowPlacement(window, &placement); }
 };
 
-// While either is set, sizes are judged when the change is over and not one by one.
+// While set, sizes are judged when the change is over and not one by one.
 bool gArranging = false;
-std::optional<SavedPlacement> gBeforeSizing;
 
 bool LacksView(HWND window)
 {
@@ -51,21 +50,18 @@ void CascadeDocuments()
     Arrange(WM_MDICASCADE);
 }
 
-void BeginSizing(HWND window)
+void LetUserResize(HWND window, WPARAM systemCommand, LPARAM position)
 {
-    gBeforeSizing.emplace(window);
-}
-
-void EndSizing(HWND window)
-{
-    const std::optional<SavedPlacement> before = std::exchange(gBeforeSizing, std::nullopt);
-    if (before && LacksView(window))
-        before->PutBack();
+    const Restore arranging{gArranging, true};
+    const SavedPlacement before{window};
+    DefMDIChildProcA(window, WM_SYSCOMMAND, systemCommand, position);
+    if (LacksView(window))
+        before.PutBack();
 }
 
 void KeepViewMappable(HWND window)
 {
-    if (gArranging || gBeforeSizing || !IsWindowVisible(window) || !LacksView(window))
+    if (gArranging || !IsWindowVisible(window) || !LacksView(window))
         return;
     // Once only: the other state may be no better.
     const Restore arranging{gArranging, true};

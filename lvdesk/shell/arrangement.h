@@ -7,9 +7,8 @@
 void TileDocuments();
 void CascadeDocuments();
 
-// The user starts and ends a drag of a scene window's border. A size without a view is taken back.
-void BeginSizing(HWND window);
-void EndSizing(HWND window);
+// Carries out the system command SC_SIZE. A size that leaves the scene without a view is taken back.
+void LetUserResize(HWND window, WPARAM systemCommand, LPARAM position);
 
 // After any other change of size: a window without a view is maximised, or restored if it was.
 void KeepViewMappable(HWND window);

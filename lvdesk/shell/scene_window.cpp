@@ -67,6 +67,8 @@ void OnSize(HWND window, HDC dc)
         UpdateAllMarkRects(dc);
     InvalidateRect(window, nullptr, FALSE);
     KeepViewMappable(window);
+    // A minimised window has no use for the tool bar.
+    RefreshMenus();
 }
 
 void PaintScene(HDC dc, const RECT& update)
@@ -125,10 +127,15 @@ void CancelToolOf(HDC dc)
         CancelToolMode();
 }
 
-bool OpensMenu(WPARAM systemCommand)
+// False when the command is left to the default handling.
+bool OnSystemCommand(HWND window, HDC dc, WPARAM wParam, LPARAM lParam)
 {
-    const WPARAM command = systemCommand & ~kSystemCommandDetail;
-    return command == SC_KEYMENU || command == SC_MOUSEMENU;
+    const WPARAM command = wParam & ~kSystemCommandDetail;
+    if (command == SC_KEYMENU || command == SC_MOUSEMENU || command == SC_MINIMIZE)
+        CancelToolOf(dc);
+    if (command == SC_SIZE)
+        LetUserResize(window, wParam, lParam);
+    return command == SC_SIZE;
 }
 
 // Nothing when the message is to get the default handling, or to get it as well.
@@ -164,12 +171,10 @@ std::optional<LRESULT> HandleSceneMessage(HWND window, HDC dc, UINT message, WPA
             CancelToolOf(dc);
         break;
     case WM_SYSCOMMAND:
-        if (OpensMenu(wParam))
-            CancelToolOf(dc);
+        if (OnSystemCommand(window, dc, wParam, lParam))
+            return 0;
         break;
     case WM_SIZE: OnSize(window, dc); break;
-    case WM_ENTERSIZEMOVE: BeginSizing(window); break;
-    case WM_EXITSIZEMOVE: EndSizing(window); break;
     case WM_CLOSE:
         CancelToolOf(dc);
         if (!QuerySaveDocument(dc))

@@ -222,6 +222,25 @@ TEST(Windows, ATilingThatLeavesAPageNoRoomIsTakenBack)
     EXPECT_FALSE(Overlaps(WindowRectOf(tiled[0]), WindowRectOf(tiled[1])));
 }
 
+TEST(Windows, ABorderCannotBeDraggedToWhereThePageHasNoRoom)
+{
+    TestScene poster;
+    poster.SetPage(70, 45, UNIT_INCHES);
+    Program app;
+    app.Open(poster);
+    app.Command(CMD_CASCADE);
+    const HWND window = app.Document();
+    const auto widthAfterDragTo = [&](int x) {
+        app.MoveToPixel(window, {ClientRectOf(window).right + 1, 100});
+        app.LeftButton(true);
+        app.MoveToPixel(window, {x, 100});
+        app.LeftButton(false);
+        return ClientRectOf(window).right;
+    };
+    EXPECT_NEAR(widthAfterDragTo(800), 800, 5);
+    EXPECT_NEAR(widthAfterDragTo(250), 800, 5);
+}
+
 TEST(Windows, NoToolOutlivesItsWindowsTurn)
 {
     Program app{{"NOSAVECHECK=1"}};
