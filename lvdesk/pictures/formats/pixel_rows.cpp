@@ -10,6 +10,19 @@ RGBQUAD MakePixel(uint32_t red, uint32_t green, uint32_t blue)
     return std::bit_cast<RGBQUAD>(red << 16 | green << 8 | blue);
 }
 
+// One four-byte store is quicker than three of a byte; the next pixel covers the byte too many.
+uint8_t* PackTriples(std::span<const RGBQUAD> pixels, uint8_t* stored, auto arrange)
+{
+    for (size_t i = 0; i < pixels.size(); ++i, stored += 3) {
+        const uint32_t triple = arrange(std::bit_cast<uint32_t>(pixels[i]));
+        if (i + 1 < pixels.size())
+            std::memcpy(stored, &triple, 4);
+        else
+            std::memcpy(stored, &triple, 3);
+    }
+    return stored;
+}
+
 } // namespace
 
 void UnpackTrueColor(const uint8_t* stored, int bits, std::span<RGBQUAD> pixels)
@@ -17,7 +30,8 @@ void UnpackTrueColor(const uint8_t* stored, int bits, std::span<RGBQUAD> pixels)
     if (bits == 16) {
         for (RGBQUAD& pixel : pixels) {
             const unsigned value = stored[0] | stored[1] << 8;
-            pixel = MakePixel(value >> 7 & kTopFiveBits, value >> 2 & kTopFiveBits, value << 3 & kTopFiveBits);
+            pixel =
+                MakePixel(value >> 7 & kTopFiveBits, value >> 2 & kTopFiveBits, value << 3 & kTopFiveBits);
             stored += 2;
         }
     } else if (bits == 24) {
@@ -34,16 +48,13 @@ uint8_t* PackTrueColor(std::span<const RGBQUAD> pixels, int bits, uint8_t* store
 {
     if (bits == 16) {
         for (const RGBQUAD pixel : pixels) {
-            const unsigned value =
-                (pixel.rgbRed & kTopFiveBits) << 7 | (pixel.rgbGreen & kTopFiveBits) << 2 | pixel.rgbBlue >> 3;
+            const unsigned value = (pixel.rgbRed & kTopFiveBits) << 7 | (pixel.rgbGreen & kTopFiveBits) << 2 |
+                                   pixel.rgbBlue >> 3;
             *stored++ = static_cast<uint8_t>(value);
             *stored++ = static_cast<uint8_t>(value >> 8);
         }
     } else if (bits == 24) {
-        for (const RGBQUAD& pixel : pixels) {
-            std::memcpy(stored, &pixel, 3);
-            stored += 3;
-        }
+        stored = PackTriples(pixels, stored, [](uint32_t pixel) { return pixel; });
     } else {
         std::memcpy(stored, pixels.data(), pixels.size_bytes());
         stored += pixels.size_bytes();
@@ -76,10 +87,5 @@ void UnpackRedFirst(const uint8_t* stored, std::span<RGBQUAD> pixels)
 
 uint8_t* PackRedFirst(std::span<const RGBQUAD> pixels, uint8_t* stored)
 {
-    for (const RGBQUAD pixel : pixels) {
-        *stored++ = pixel.rgbRed;
-        *stored++ = pixel.rgbGreen;
-        *stored++ = pixel.rgbBlue;
-    }
-    return stored;
+    return PackTriples(pixels, stored, [](uint32_t pixel) { return __builtin_bswap32(pixel) >> 8; });
 }
