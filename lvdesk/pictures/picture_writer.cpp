@@ -29,7 +29,8 @@ bool WriteRow(ImageFile& file, const uint8_t* row, int rowBits)
         pixels = file.widenedRow.get();
     }
     uint8_t* const encoded = file.encodedRow.get();
-    const uint8_t* const end = file.format.encodeRow(file.encoding, file.rowsWritten++, {pixels, width}, encoded);
+    const uint8_t* const end =
+        file.format.encodeRow(file.encoding, file.rowsWritten++, {pixels, width}, encoded);
     return file.output.Write({encoded, end});
 }
 

@@ -18,7 +18,8 @@ void PageFields(RecordFields& fields, SceneHeader& settings)
     fields.Words(settings.pageFileSize.cx, settings.pageFileSize.cy);
     fields.Require(IsPageMappable(settings.pageFileSize));
     fields.Within(settings.pageAspect, kNeutralPageAspect / 10, kNeutralPageAspect * 10);
-    fields.Coordinates(settings.gridSpacingX, settings.gridSpacingY, settings.gridOriginX, settings.gridOriginY);
+    fields.Coordinates(settings.gridSpacingX, settings.gridSpacingY, settings.gridOriginX,
+                       settings.gridOriginY);
     fields.Require(settings.gridSpacingX > 0 && settings.gridSpacingY > 0);
 }
 

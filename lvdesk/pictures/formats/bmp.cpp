@@ -113,7 +113,8 @@ void UnpackMasked(const uint8_t* stored, int bits, const ChannelMasks& masks, st
 
 bool DecodeRow(BufferedInput& input, const Layout& layout, int row, std::span<RGBQUAD> pixels)
 {
-    const ByteSpan stored = input.TakeAt(layout.pixelOffset + uint64_t{layout.rowBytes} * row, layout.rowBytes);
+    const ByteSpan stored =
+        input.TakeAt(layout.pixelOffset + uint64_t{layout.rowBytes} * row, layout.rowBytes);
     const int bits = layout.info.biBitCount;
     if (stored.empty())
         return false;

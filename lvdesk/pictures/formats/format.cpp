@@ -16,5 +16,6 @@ const PictureFormat* FindPictureFormat(const char* path)
 BITMAPINFOHEADER DescribePicture(SIZE size, int bits, bool compressed)
 {
     const DWORD compression = compressed ? BI_RLE8 : BI_RGB;
-    return {sizeof(BITMAPINFOHEADER), size.cx, size.cy, 1, static_cast<WORD>(bits), compression, 0, 0, 0, 0, 0};
+    return {
+        sizeof(BITMAPINFOHEADER), size.cx, size.cy, 1, static_cast<WORD>(bits), compression, 0, 0, 0, 0, 0};
 }

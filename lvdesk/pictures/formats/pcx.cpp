@@ -80,7 +80,8 @@ std::optional<Layout> ReadLayout(BufferedInput& input)
     if (layout.Bits() == 8 && !ReadPalette(input, layout))
         return std::nullopt;
 
-    const bool linesHoldWidth = layout.planeBytes * 8 >= static_cast<size_t>(layout.size.cx * layout.planeBits);
+    const bool linesHoldWidth =
+        layout.planeBytes * 8 >= static_cast<size_t>(layout.size.cx * layout.planeBits);
     const uint64_t fewestBytesInLine = (2 * layout.LineBytes() + kLongestRun - 1) / kLongestRun;
     if (!linesHoldWidth || kHeaderBytes + fewestBytesInLine * layout.size.cy > input.Size())
         return std::nullopt;
@@ -159,7 +160,8 @@ size_t WrittenPlaneBytes(int width)
 bool EncodeHeader(const Encoding& encoding, ByteWriter& out)
 {
     const auto [size, style] = encoding;
-    if ((style.bits != 8 && style.bits != 24) || WrittenPlaneBytes(size.cx) > UINT16_MAX || size.cy > UINT16_MAX)
+    if ((style.bits != 8 && style.bits != 24) || WrittenPlaneBytes(size.cx) > UINT16_MAX ||
+        size.cy > UINT16_MAX)
         return false;
     out.U8(kManufacturer);
     out.U8(kVersion);

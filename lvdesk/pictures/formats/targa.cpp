@@ -63,7 +63,8 @@ std::optional<Layout> ReadLayout(BufferedInput& input)
         .bits = bits,
         .compressed = imageType == kRunLengthImage,
         .order = descriptor & kTopRowFirst ? RowOrder::TopFirst : RowOrder::BottomFirst,
-        .pixelOffset = kHeaderBytes + identificationBytes + (hasColorMap ? colorMapEntries * colorMapEntryBytes : 0),
+        .pixelOffset =
+            kHeaderBytes + identificationBytes + (hasColorMap ? colorMapEntries * colorMapEntryBytes : 0),
     };
     if (layout.pixelOffset + FewestStoredBytes(layout) > input.Size())
         return std::nullopt;
@@ -165,7 +166,8 @@ uint8_t* WriteTGARLE(std::span<const RGBQUAD> pixels, int bits, uint8_t* out)
     const uint32_t storedBits = bits == 16 ? 0xF8F8F8 : bits == 24 ? 0xFFFFFF : 0xFFFFFFFF;
     const auto equalsNext = [&](size_t i) {
         return i + 1 < pixels.size() &&
-               ((std::bit_cast<uint32_t>(pixels[i]) ^ std::bit_cast<uint32_t>(pixels[i + 1])) & storedBits) == 0;
+               ((std::bit_cast<uint32_t>(pixels[i]) ^ std::bit_cast<uint32_t>(pixels[i + 1])) & storedBits) ==
+                   0;
     };
 
     while (!pixels.empty()) {

@@ -143,7 +143,8 @@ std::optional<Directory> ReadTIFHeader(BufferedInput& input)
         if (!last || count == kMostDirectories)
             return std::nullopt;
     }
-    if (!last || !last->isRgb || ImageDIBBytes(last->Size()) == 0 || last->stripOffsets.count < last->Strips() ||
+    if (!last || !last->isRgb || ImageDIBBytes(last->Size()) == 0 ||
+        last->stripOffsets.count < last->Strips() ||
         uint64_t{kSamples} * last->width * last->height > input.Size())
         return std::nullopt;
     return last;
@@ -170,7 +171,8 @@ bool ReadTIFImage(BufferedInput& input, const ReadRequest& request)
     return ResampleRows(request, directory->Size(), order, [&](int row, std::span<RGBQUAD> pixels) {
         const size_t rowBytes = kSamples * pixels.size();
         const uint64_t strip = offsets[row / directory->rowsPerStrip];
-        const ByteSpan stored = input.TakeAt(strip + uint64_t{rowBytes} * (row % directory->rowsPerStrip), rowBytes);
+        const ByteSpan stored =
+            input.TakeAt(strip + uint64_t{rowBytes} * (row % directory->rowsPerStrip), rowBytes);
         if (stored.empty())
             return false;
         UnpackRedFirst(stored.data(), pixels);
@@ -190,7 +192,8 @@ StripPlan PlanStrips(SIZE size)
 {
     constexpr uint64_t kPreferredStripBytes = 8192;
     const uint64_t rowBytes = uint64_t{kSamples} * size.cx;
-    const auto rows = static_cast<uint32_t>(std::clamp<uint64_t>(kPreferredStripBytes / rowBytes, 1, size.cy));
+    const auto rows =
+        static_cast<uint32_t>(std::clamp<uint64_t>(kPreferredStripBytes / rowBytes, 1, size.cy));
     return {rowBytes, rows, (size.cy + rows - 1) / rows, ((rowBytes + 1) * rows + 1) / 2 * 2};
 }
 
@@ -212,7 +215,8 @@ bool EncodeHeader(const Encoding& encoding, ByteWriter& out)
     if (pixelOffset + plan.pitch * plan.strips > UINT32_MAX)
         return false;
     const auto bytesOfStrip = [&](uint32_t strip) {
-        return static_cast<uint32_t>(plan.rowBytes * std::min(plan.rowsPerStrip, height - strip * plan.rowsPerStrip));
+        return static_cast<uint32_t>(plan.rowBytes *
+                                     std::min(plan.rowsPerStrip, height - strip * plan.rowsPerStrip));
     };
 
     const Entry entries[kEntries] = {
@@ -226,7 +230,8 @@ bool EncodeHeader(const Encoding& encoding, ByteWriter& out)
         {TAG_ORIENTATION, TYPE_SHORT, 1, kTopLeft},
         {TAG_SAMPLES_PER_PIXEL, TYPE_SHORT, 1, kSamples},
         {TAG_ROWS_PER_STRIP, TYPE_LONG, 1, plan.rowsPerStrip},
-        {TAG_STRIP_BYTE_COUNTS, TYPE_LONG, plan.strips, tableBytes ? kTablesOffset + tableBytes : bytesOfStrip(0)},
+        {TAG_STRIP_BYTE_COUNTS, TYPE_LONG, plan.strips,
+         tableBytes ? kTablesOffset + tableBytes : bytesOfStrip(0)},
         {TAG_PLANAR_CONFIGURATION, TYPE_SHORT, 1, kChunky},
     };
 
