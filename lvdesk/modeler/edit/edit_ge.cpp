@@ -4,6 +4,7 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/status.h"
+#include "lvdesk/dialogs/object/object_props.h"
 #include "lvdesk/modeler/build/text_tools.h"
 #include "lvdesk/modeler/edit/drag_tools.h"
 #include "lvdesk/modeler/edit/edit_strings.h"
@@ -112,6 +113,25 @@ void EditContent(HDC dc, GE* ge, const ToolEvent& event)
         Delete(dc, ge);
 }
 
+void EditPropsGE(HDC dc, GE* ge)
+{
+    ForgetAction();
+    SetSystemToolCursor(dc, IDC_ARROW);
+    const GEProps before = PropsOf(ge);
+    const std::optional<GEProps> after = ShowPropsDialog(dc, before, ge);
+    if (!after)
+        return;
+
+    const RECT formerArea = ge->markRect;
+    EraseSelectionMarks(dc, ge);
+    ApplyGEProps(dc, before, *after, ge);
+    UpdateSelectionMarks(dc, ge);
+    InvalidateSceneRect(dc, Union(formerArea, ge->markRect), kRepaintMargin);
+    if (!ge->Has(GEF_SELECTED))
+        EndHover(dc);
+    RefreshMenus();
+}
+
 void Press(HDC dc, const ToolEvent& event)
 {
     GE* const ge = gHover.ge;
@@ -140,7 +160,7 @@ void HandleHoverEvent(HDC dc, const ToolEvent& event)
     case WM_MOUSEMOVE: return ShowActionAt(dc, event.at);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return Press(dc, event);
-    case WM_RBUTTONDOWN: return ForgetAction();
+    case WM_RBUTTONDOWN: return EditPropsGE(dc, gHover.ge);
     case WM_LBUTTONUP:
     case WM_TIMER:
     case WM_CANCELMODE: return;

@@ -1,0 +1,13 @@
+#pragma once
+
+#define IDC_CROP_PICTURE 102
+#define IDC_CROP_NAME 103
+#define IDC_CROP_PICK 201
+#define IDC_CROP_FULL 202
+#define IDC_CROP_IMAGE_SIZE 203
+#define IDC_CROP_LEFT 301
+#define IDC_CROP_TOP 303
+#define IDC_CROP_WIDTH 305
+#define IDC_CROP_RIGHT 401
+#define IDC_CROP_BOTTOM 403
+#define IDC_CROP_HEIGHT 405

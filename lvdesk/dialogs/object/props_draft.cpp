@@ -1,0 +1,111 @@
+#include "lvdesk/dialogs/object/props_draft.h"
+
+#include "lvdesk/scene/view.h"
+
+namespace {
+
+// Of the page's width and height together.
+constexpr int kOutlineDivisor = 10;
+constexpr int kDropDivisor = 4;
+
+bool IsStroke(GEType type)
+{
+    return type == GE_ARC || type == GE_LINE;
+}
+
+FillStyle StyleOf(const GEAttributes& style)
+{
+    switch (style.fillKind) {
+    case FILL_LINEAR: return FillStyle::Linear;
+    case FILL_RADIAL: return FillStyle::Radial;
+    case FILL_IMAGE: return FillStyle::Image;
+    default: return style.brush.lbStyle == BS_HOLLOW ? FillStyle::OutlineOnly : FillStyle::Filled;
+    }
+}
+
+// The one fill that an element of this kind can have, if it has no choice.
+std::optional<FillStyle> FixedStyle(GEType type, const GE* element, const GEAttributes& style)
+{
+    if (type == GE_IMAGE)
+        return FillStyle::Image;
+    // An arc that came with a fill keeps it.
+    if (IsStroke(type))
+        return StyleOf(style);
+    if (element && IsOpenShape(element))
+        return FillStyle::OutlineOnly;
+    return {};
+}
+
+void StoreFill(const FillChoice& fill, GEProps& props)
+{
+    GEAttributes& style = props.attr;
+    style.brush.lbColor = fill.color;
+    props.picture.clear();
+    if (fill.IsGradient()) {
+        style.fillKind = fill.style == FillStyle::Linear ? FILL_LINEAR : FILL_RADIAL;
+        std::ranges::copy(fill.Gradient().colors, style.colors);
+        style.colorMask = fill.Gradient().mask;
+    } else if (fill.style == FillStyle::Image) {
+        style.fillKind = FILL_IMAGE;
+        props.picture = fill.picture;
+        style.imageCrop = fill.crop;
+    } else {
+        style.fillKind = FILL_PLAIN;
+    }
+}
+
+} // namespace
+
+PropsDraft::PropsDraft(HDC scene, const GEProps& props, const GE* subject)
+    : dc{scene}, element{subject}, type{subject ? subject->type : props.type}, original{props}, edited{props},
+      outlineVisible{props.attr.pen.lopnStyle != PS_NULL}
+{
+    const GEAttributes& style = props.attr;
+    const std::optional<FillStyle> fixed = FixedStyle(type, element, style);
+    const GradientColors gradient{std::to_array(style.colors), style.colorMask};
+    fill = {fixed.value_or(StyleOf(style)),
+            style.brush.lbColor,
+            gradient,
+            gradient,
+            props.picture,
+            style.imageCrop};
+    offeredFills = {fixed.value_or(FillStyle::OutlineOnly), fixed.value_or(FillStyle::Image)};
+}
+
+bool PropsDraft::NeedsOutline() const
+{
+    return fill.style == FillStyle::OutlineOnly || IsStroke(type);
+}
+
+bool PropsDraft::LacksPicture() const
+{
+    return element && type == GE_IMAGE && fill.picture.empty();
+}
+
+int PropsDraft::LargestOutline() const
+{
+    return (SceneOf(dc).pageWidth + SceneOf(dc).pageHeight) / kOutlineDivisor;
+}
+
+int PropsDraft::LargestDrop() const
+{
+    return (SceneOf(dc).pageWidth + SceneOf(dc).pageHeight) / kDropDivisor;
+}
+
+SIZE PropsDraft::SpacingInPixels() const
+{
+    return LengthsLPtoDP(dc, {edited.data.text.charSpacing, edited.data.text.lineSpacing});
+}
+
+GEProps PropsDraft::Result() const
+{
+    GEProps result = edited;
+    GEAttributes& style = result.attr;
+    StoreFill(fill, result);
+    if (fill.style != StyleOf(original.attr))
+        style.brush.lbStyle = fill.style == FillStyle::OutlineOnly ? BS_HOLLOW : BS_SOLID;
+    const bool outlined = outlineVisible || NeedsOutline();
+    if (outlined != (style.pen.lopnStyle != PS_NULL))
+        style.pen.lopnStyle = outlined ? PS_SOLID : PS_NULL;
+    return result;
+}
