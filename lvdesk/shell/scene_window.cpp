@@ -143,13 +143,14 @@ std::optional<LRESULT> HandleSceneMessage(HWND window, HDC dc, UINT message, WPA
 {
     switch (message) {
     case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
     case WM_TIMER:
     case WM_CHAR: OnToolMessage(dc, message, wParam, lParam); return 0;
+    // The default handling of a press is what keeps the Alt of an Alt-drag from opening the menu.
+    case WM_LBUTTONDOWN:
     case WM_CANCELMODE: OnToolMessage(dc, message, wParam, lParam); break;
     case WM_ERASEBKGND: return TRUE;
     case WM_PAINT: OnPaint(window, dc); return 0;

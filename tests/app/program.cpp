@@ -378,11 +378,18 @@ void Program::Keys(std::initializer_list<WORD> keys)
 
 void Program::Holding(WORD key, const std::function<void()>& actions)
 {
-    SetKey(key, true);
-    Settle();
+    // On the display itself: Wine reads the modifiers from there again whenever the cursor is confined.
+    const std::string name = key == VK_SHIFT ? "Shift_L" : key == VK_CONTROL ? "Control_L" : "Alt_L";
+    OnExit letGo{[&] { RunHostCommand("xdotool keyup " + name); }};
+    const auto turn = [&](bool down) {
+        RunHostCommand((down ? "xdotool keydown " : "xdotool keyup ") + name);
+        WaitUntil(name + " arrives", [&] { return (GetAsyncKeyState(key) < 0) == down; });
+        Settle();
+    };
+    turn(true);
     actions();
-    SetKey(key, false);
-    Settle();
+    turn(false);
+    letGo.Dismiss();
 }
 
 void Program::Type(const std::string& text)

@@ -124,7 +124,7 @@ public:
 
     // Presses the keys in order and lets them go: Keys({VK_CONTROL, 'Z'}).
     void Keys(std::initializer_list<WORD> keys);
-    // Holds a key down during the actions.
+    // Holds VK_SHIFT, VK_CONTROL or VK_MENU down during the actions.
     void Holding(WORD key, const std::function<void()>& actions);
     // '\n' is Enter and '\b' Backspace.
     void Type(const std::string& text);

@@ -98,6 +98,18 @@ TEST(View, OnlyTheActiveSceneShowsMarksAndFollowsTheMouse)
     EXPECT_TRUE(PicturesMatch(app.Capture(shapes), marked));
 }
 
+TEST(View, AnAltDragReachesTheToolAndOpensNoMenu)
+{
+    Program app;
+    OpenShapesOnAGrid(app);
+    app.Command(CMD_SELECT_ALL);
+    app.Holding(VK_MENU, [&] { app.Drag(Inches(0.3, 0.3), Inches(3.5, 3.5)); });
+    app.Keys({VK_DELETE});
+    const Picture page = app.CapturePage();
+    EXPECT_GT(page.Count(kRed), 0);
+    EXPECT_EQ(page.Count(kYellow), 0);
+}
+
 TEST(Bars, AButtonActsOnlyWhenItIsReleasedOverItself)
 {
     Program app;
