@@ -239,6 +239,11 @@ TEST_F(DragTools, TheNearestPairOfVerticesWins)
     EXPECT_EQ(moving->Position(), (POINT{0, 10}));
 }
 
+SHORT WINAPI OnlyAltIsDown(int key)
+{
+    return key == VK_MENU ? INT16_MIN : 0;
+}
+
 TEST_F(DragTools, TheMarqueeTakesWhatItEnclosesOrWithShiftWhatItTouches)
 {
     GE* const line = scene.AddLine({2000, 2000}, {-300, 0}, {300, 0});
@@ -254,6 +259,8 @@ TEST_F(DragTools, TheMarqueeTakesWhatItEnclosesOrWithShiftWhatItTouches)
     EXPECT_EQ(marquee(WM_RBUTTONDOWN, 0), std::vector<GE*>{});
     EXPECT_EQ(marquee(WM_LBUTTONUP, 0), std::vector{line});
     EXPECT_EQ(marquee(WM_LBUTTONUP, MK_SHIFT), (std::vector{line, rect}));
+    const ImportPatch alt{"GetAsyncKeyState", OnlyAltIsDown};
+    EXPECT_EQ(marquee(WM_LBUTTONUP, 0), std::vector{rect});
 }
 
 TEST_F(DragTools, SelectNextWalksDownAndWrapsAroundWhatIsInView)

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kRepaintMargin = 10; // pixels
-
 struct Drag;
 
 // What sets one tool apart from the other five.

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kRepaintMargin = 10; // pixels
-
 // The element under edit. Any tool may show a box during which this is cancelled: look at it again
 // afterwards.
 struct Hover {

@@ -24,8 +24,10 @@ Handle HandleOf(POINT anchor, POINT control)
 
 POINT ControlOf(POINT anchor, Handle handle)
 {
-    return {RoundHalfUp(anchor.x + handle.length * std::cos(handle.direction)),
-            RoundHalfUp(anchor.y + handle.length * std::sin(handle.direction))};
+    // Ratios multiply, and would soon carry a control point beyond all coordinates.
+    const double length = std::min<double>(handle.length, INT16_MAX);
+    return {RoundHalfUp(anchor.x + length * std::cos(handle.direction)),
+            RoundHalfUp(anchor.y + length * std::sin(handle.direction))};
 }
 
 // How far the incoming handle's direction lies beyond the outgoing one's.
