@@ -3,43 +3,46 @@
 #include "lvdesk/modeler/modify/duplicate.h"
 #include "lvdesk/modeler/modify/morph.h"
 #include "lvdesk/modeler/modify/space.h"
-#include "lvdesk/scene/structure.h"
-#include "lvdesk/scene/view.h"
+#include "tests/support/test_scene.h"
 
-#include <optional>
+#include <list>
 
 namespace {
 
 using Multiply = std::function<bool(HDC dc, int count, Elements ends)>;
 
-GE* AddShape(HDC dc, GEType type, POINT at)
-{
-    OwnedGE ge = CreateDefaultGE(dc, type);
-    Require(ge != nullptr, "creating an element");
-    ge->SetPosition(at);
-    ge->data.box = {2000, 1200};
-    return CommitGE(dc, std::move(ge), GetLastGE(dc, kAnyGE));
-}
+constexpr int kManyCopies = 500;
+constexpr int kFewCopies = 50;
 
+// The mean over as many scenes as make kManyCopies in all. Both sides of a ratio then need the same
+// memory and about the same time, so that neither the heap's state nor a busy machine favours one.
 double SecondsFor(int count, const Multiply& multiply)
 {
-    constexpr SIZE kView{880, 680};
-    const DibSection view{kView.cx, kView.cy};
-    const MemoryDC dc{nullptr, view};
-    std::optional<ScopedScene> scene;
-    std::array<GE*, 2> ends{};
-    return BestSeconds(
-        [&] { Require(multiply(dc, count, ends), "the operation"); },
-        [&] {
-            scene.emplace(dc);
-            MapPageToPixels(dc, kView);
-            ends = {AddShape(dc, GE_ELLIPSE, {2000, 2000}), AddShape(dc, GE_RECT, {12000, 9000})};
-        });
+    const int runs = kManyCopies / count;
+    std::list<TestScene> scenes;
+    const auto close = [&] {
+        while (!scenes.empty())
+            scenes.pop_back();
+    };
+    const OnExit closeAtLast{close};
+    const auto prepare = [&] {
+        close();
+        for (int i = 0; i < runs; ++i) {
+            scenes.emplace_back().AddEllipse({2000, 2000});
+            scenes.back().AddRect({12000, 9000});
+        }
+    };
+    const auto work = [&] {
+        for (const TestScene& scene : scenes)
+            Require(multiply(scene, count, scene.Elements()), "the operation");
+    };
+    return BestSeconds(work, prepare) / runs;
 }
 
 void Report(const std::string& name, const Multiply& multiply)
 {
-    ReportRatio(name + ": 500 copies against 50", SecondsFor(500, multiply), SecondsFor(50, multiply), 12);
+    ReportRatio(name + ": 500 copies against 50", SecondsFor(kManyCopies, multiply),
+                SecondsFor(kFewCopies, multiply), 12);
 }
 
 } // namespace

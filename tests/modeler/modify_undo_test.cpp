@@ -1,4 +1,5 @@
-// The modify operations and the charts among random others, and with too little memory.
+// The modify operations and the charts among random others, through a file, and with too little memory.
+#include "lvdesk/files/scene_file.h"
 #include "lvdesk/modeler/charts/chart.h"
 #include "lvdesk/modeler/modify/align.h"
 #include "lvdesk/modeler/modify/curves.h"
@@ -92,6 +93,25 @@ TEST(ModifyUndo, SurvivesARandomWalk)
                                   operation.run(scene, dice);
                               }});
     RunRandomUndoTest(operations);
+}
+
+TEST(ModifyResults, CanBeSavedAndOpenedEvenFromShapesOfNoSize)
+{
+    for (const SceneOperation& operation : kOperations) {
+        for (const SIZE size : {SIZE{900, 600}, SIZE{0, 0}}) {
+            TestScene scene;
+            scene.Select(
+                {scene.AddEllipse({3000, 3000}, size), scene.AddText({5000, 3000}, size.cx ? "a b" : "  ")});
+            Dice dice{2};
+            operation.run(scene, dice);
+            ASSERT_TRUE(WriteSceneFile(scene, "RESULT.WSC"));
+
+            TestScene opened;
+            EXPECT_EQ(ReadSceneFile(opened, "RESULT.WSC", StopPolling::Off), SceneReadResult::Read)
+                << operation.name;
+            EXPECT_EQ(opened.Elements().size(), scene.Elements().size()) << operation.name;
+        }
+    }
 }
 
 TEST(ModifyUndo, LackOfMemoryLeavesNothingThatUndoCannotTakeBack)
