@@ -1,23 +1,20 @@
 #include "lvdesk/render/draw_context.h"
 
 #include "lvdesk/base/preferences.h"
-#include "lvdesk/scene/outline.h"
 
 int CurrentPreviewLevel()
 {
     return ZelGetModeState() == ZEL_MODE_FINAL ? kNoPreview : gUserDefaults.previewLevel;
 }
 
-const PolyDrawPath& DrawContext::GlyphsOf(GE* text)
+const PolyDrawPath* DrawContext::GlyphsOf(GE* text)
 {
     const auto [entry, isNew] = glyphs_.try_emplace(text);
     Glyphs& glyphs = entry->second;
-    if (isNew) {
-        if (auto outline = GetGEPath(dc_, text))
-            glyphs.path = std::move(outline->path);
-    }
+    if (isNew)
+        glyphs.outline = GetGEPath(dc_, text);
     glyphs.used = true;
-    return *glyphs.path;
+    return glyphs.outline ? &*glyphs.outline->path : nullptr;
 }
 
 void DrawContext::NextStrip()

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lvdesk/render/picture.h"
-#include "lvdesk/scene/element.h"
+#include "lvdesk/scene/outline.h"
 
 #include <unordered_map>
 
@@ -22,15 +22,15 @@ public:
     int PreviewLevel() const { return previewLevel_; }
     PictureCache& Pictures() { return pictures_; }
 
-    // The glyphs of a text in its own coordinates; empty when the font gives no outlines.
-    const PolyDrawPath& GlyphsOf(GE* text);
+    // The glyphs of a text in its own coordinates; null when they cannot be had.
+    const PolyDrawPath* GlyphsOf(GE* text);
 
     // Lets go of what the last strip had no use for.
     void NextStrip();
 
 private:
     struct Glyphs {
-        OwnedPath path;
+        std::optional<Outline> outline;
         bool used;
     };
 

@@ -58,23 +58,25 @@ bool DrawShape(DrawContext& context, const Surface& surface, const Figure& figur
     if (fast && FontCanDraw(figure, style) && DrawTextWithFont(context, surface, figure, style.brush.lbColor))
         return true;
 
+    const auto failed = [fast](const char* call) {
+        AuxDebugPrint("%s failed in %s\n", call, fast ? "FastDrawGE" : "AliasDrawGE");
+        return false;
+    };
+    if (figure.ge->type == GE_TEXT && !context.GlyphsOf(figure.ge))
+        return failed("GetGEPath");
+
     const Coating coating{SamplingOf(mode), style.transparency, fast ? "" : "Anti-Alias Blending"};
     const Silhouette silhouette = TraceSilhouette(context, figure, style, coating.sampling);
     std::optional<Paint> fill = Paint{};
     if (!silhouette.fill.empty())
         fill = FillPaint(context, figure, style, mode, {fast ? 0 : kGradientMargin, fast});
-    if (!fill) {
-        AuxDebugPrint("ScaleImage failed in %s\n", fast ? "FastDrawGE" : "AliasDrawGE");
-        return false;
-    }
+    if (!fill)
+        return failed("ScaleImage");
 
     const Paint pen = SolidPaint(style.pen.lopnColor);
-    if (style.transparency == 0 || silhouette.fill.empty() || silhouette.outline.empty()) {
-        CoatSilhouette(surface, silhouette, *fill, pen, coating);
-    } else if (!CoatAsOne(surface, silhouette, *fill, pen, coating)) {
-        AuxDebugPrint("calloc failed in %s\n", fast ? "FastDrawGE" : "AliasDrawGE");
-        return false;
-    }
+    if (style.transparency != 0 && !silhouette.fill.empty() && !silhouette.outline.empty())
+        return CoatAsOne(surface, silhouette, *fill, pen, coating) || failed("calloc");
+    CoatSilhouette(surface, silhouette, *fill, pen, coating);
     return true;
 }
 

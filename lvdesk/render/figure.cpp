@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kStepsPerPreviewLevel = 5;
-constexpr int kMostSides = 4096; // any more look like a circle at every size
 
 // The pieces of a cubic in a preview are those of the graphics layer, so the tools' feedback lies on them.
 int MostCurveSteps(int previewLevel)
@@ -62,7 +61,7 @@ Contour TraceArc(const ArcData& arc, const Affine& toDevice)
 
 Contour TraceRegPoly(const RegPolyData& polygon, const Affine& toDevice)
 {
-    const int sides = std::clamp(polygon.sides, 1, kMostSides);
+    const int sides = polygon.sides;
     const Vec turn = Direction(2 * kPi / sides);
     Contour contour{.closed = true};
     Vec corner = ToVec({polygon.width / 2, 0});
@@ -164,8 +163,10 @@ Contours TraceFigure(DrawContext& context, const Figure& figure)
 {
     GE* const ge = figure.ge;
     if (ge->type == GE_BEZIER || ge->type == GE_TEXT) {
-        const PolyDrawPath& path = ge->type == GE_TEXT ? context.GlyphsOf(ge) : ge->data.bezier.path;
-        return FlattenPath(path.Points(), path.Types(), figure.toDevice,
+        const PolyDrawPath* path = ge->type == GE_TEXT ? context.GlyphsOf(ge) : &ge->data.bezier.path;
+        if (!path)
+            return {};
+        return FlattenPath(path->Points(), path->Types(), figure.toDevice,
                            MostCurveSteps(context.PreviewLevel()));
     }
     Contours path;

@@ -39,7 +39,7 @@ std::optional<Sheet> PlanSheet(const Surface& surface, const Figure& figure, con
     if (style.shadowBlur > 0) {
         // A preview skips the detail that the blur would take out anyway, so it looks like the result.
         const double factor = std::max(2.0 / style.shadowBlur, kLeastBlurFactor);
-        const int reduction = std::max(std::min(previewLevel, Truncate(1 / factor)), 1);
+        const int reduction = std::max(std::min(previewLevel, Truncate(0.5 / factor)), 1);
         drawnSize = {std::max<LONG>(size.cx / reduction, 1), std::max<LONG>(size.cy / reduction, 1)};
         sheet.blur = PlanBlur(drawnSize, size, factor, shown);
         sheet.drawn = sheet.blur->source;

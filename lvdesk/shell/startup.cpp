@@ -81,17 +81,21 @@ void RunMessageLoop(HACCEL accelerators)
 
 } // namespace
 
-void RunProgram(int showCommand)
+bool StartProgram(int showCommand)
 {
-    if (ShowRunningInstance() || !RegisterClasses())
-        return;
+    if (!RegisterClasses())
+        return false;
     InstallFatalErrorHandler();
     InitCommonControls();
     ZelInitHandles();
     InitStartupDefaults();
+    return CreateMainWindows(showCommand);
+}
 
+void RunProgram(int showCommand)
+{
     const HACCEL accelerators = LoadAcceleratorsA(gApp.instance, "MAIN");
-    if (!accelerators || !CreateMainWindows(showCommand))
+    if (ShowRunningInstance() || !accelerators || !StartProgram(showCommand))
         return;
     RunMessageLoop(accelerators);
     SaveUserDefaults();

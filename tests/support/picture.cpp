@@ -106,7 +106,7 @@ Picture LoadPicture(const std::string& path)
 {
     const std::string source = HostPath(path);
     const ScratchFolder folder;
-    Convert("'" + source + "' -alpha off -strip -depth 8 picture.ppm");
+    Convert("'" + source + "' -auto-orient -alpha off -strip -depth 8 picture.ppm");
 
     std::istringstream ppm{FileText("picture.ppm")};
     Picture picture;

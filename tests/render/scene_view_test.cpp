@@ -1,0 +1,168 @@
+#include "tests/render/easel.h"
+
+#include "lvdesk/base/app.h"
+#include "lvdesk/base/status.h"
+#include "lvdesk/base/tool_mode.h"
+#include "lvdesk/render/render_area_tool.h"
+#include "lvdesk/render/scene_view.h"
+#include "lvdesk/scene/atoms.h"
+#include "lvdesk/scene/type_modes.h"
+#include "tests/support/faults.h"
+#include "tests/support/stop_answer.h"
+
+namespace {
+
+// A window without rulers that shows a black disc on the white page.
+class SceneView : public testing::Test {
+protected:
+    SceneView()
+    {
+        scene_.Header().viewFlags = 0;
+        SetViewMapping(scene_);
+        scene_.Show();
+        disc_ = Filled(scene_.AddEllipse(kCenter, {4000, 4000}), kBlack);
+    }
+
+    Picture Shown() { return CaptureClientArea(scene_.Window()); }
+
+    COLORREF ShownAt(POINT logical)
+    {
+        const POINT pixel = ToDevice(scene_, logical);
+        return Shown().At(pixel.x, pixel.y);
+    }
+
+    bool Repaint()
+    {
+        PaintPageSurround(scene_);
+        return RedrawSceneRect(scene_, GetVisibleRect(scene_));
+    }
+
+    static int SmoothedPixels(const Picture& picture)
+    {
+        return picture.width * picture.height - picture.Count(kBlack) - picture.Count(kWhite) -
+               picture.Count(Grey(128));
+    }
+
+    static constexpr POINT kCenter{7000, 5500};
+    const Restore<UserDefaults> preferences_{gUserDefaults};
+    TestScene scene_;
+    GE* disc_;
+};
+
+} // namespace
+
+TEST_F(SceneView, ARepaintShowsThePageInItsViewportAndGreyAroundIt)
+{
+    Filled(scene_.AddRect(kCenter, {40000, 400}), kBlue);
+    const LeakCheck leaks;
+    EXPECT_TRUE(Repaint());
+    const RECT viewport = *ComputeViewportRect(scene_);
+    EXPECT_EQ(Shown().BoundsOfAllBut(Grey(128)),
+              (RECT{viewport.left, viewport.top, viewport.right + 1, viewport.bottom + 1}));
+    EXPECT_EQ(ShownAt(kCenter), kBlue);
+    EXPECT_EQ(ShownAt(kCenter + POINT{0, 1000}), kBlack);
+    EXPECT_EQ(ShownAt({100, 100}), kWhite);
+}
+
+TEST_F(SceneView, BackgroundShadowsLieUnderEveryElementAndHiddenOnesAreLeftOut)
+{
+    scene_.Header().lights[0] = {TRUE, 0, 100, 0, 0, 100};
+    GE* caster = scene_.AddRect(kCenter + POINT{4000, 0});
+    caster->attr.shadowDrop = 4000;
+    caster->attr.shadowColor = kGreen;
+    scene_.AddRect(kCenter)->flags &= ~GEF_LAYERVISIBLE;
+    scene_.AddRect(kCenter)->flags |= GEF_DELETED;
+    for (const auto& [style, color] : {std::pair{SHADOW_ON_OBJECTS, kGreen}, {SHADOW_ON_BACKGROUND, kBlack}}) {
+        caster->attr.shadowStyle = style;
+        UpdateGE(scene_, caster);
+        Repaint();
+        EXPECT_EQ(ShownAt(kCenter), color);
+    }
+}
+
+TEST_F(SceneView, AMissingPictureDoesNotHideWhatLiesAboveIt)
+{
+    GE* image = scene_.AddImage(kCenter, {500, 500}, SaveQuarters());
+    ReleaseTexture(image->attr);
+    DeleteFileA("quarters.bmp");
+    Filled(scene_.AddRect(kCenter), kRed);
+    EXPECT_FALSE(Repaint());
+    EXPECT_EQ(ShownAt(kCenter), kRed);
+}
+
+TEST_F(SceneView, AnInactiveWindowMayPutOffItsElements)
+{
+    SetActiveDocument(nullptr, DOC_NONE);
+    gUserDefaults.redrawInactiveWindows = false;
+    Repaint();
+    EXPECT_EQ(ShownAt(kCenter), kWhite);
+    EXPECT_TRUE(scene_.View().repaintPending);
+    gUserDefaults.redrawInactiveWindows = true;
+    Repaint();
+    EXPECT_EQ(ShownAt(kCenter), kBlack);
+}
+
+TEST_F(SceneView, RenderQualityChoosesWhatIsSmoothed)
+{
+    const struct {
+        AntiAliasMode setting;
+        BOOL own;
+        int width;
+        bool smooth;
+    } cases[] = {{AA_OFF, TRUE, 300, false},     {AA_ON, FALSE, 300, true},        {AA_OPTIONAL, FALSE, 300, false},
+                 {AA_OPTIONAL, TRUE, 300, true}, {AA_BELOW_2K, FALSE, 2047, true}, {AA_BELOW_2K, TRUE, 2048, false}};
+    for (const auto& [setting, own, width, smooth] : cases) {
+        SetAntiAliasMode(GE_ELLIPSE, setting);
+        disc_->attr.antiAlias = own;
+        const Canvas canvas{width, 40};
+        const ScopedScene clone{canvas, scene_};
+        MapPageToPixels(canvas, {width, 40});
+        EXPECT_TRUE(RenderSceneArea(canvas, GetPageRect(canvas)));
+        EXPECT_EQ(SmoothedPixels(canvas.Snapshot()) > 0, smooth) << setting << " at " << width;
+    }
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Updating...");
+}
+
+TEST_F(SceneView, ALargeElementIsRenderedInStripsThatLeaveNoMark)
+{
+    Graded(disc_, FILL_RADIAL, {kRed, kBlue})->data.box = {13000, 10500};
+    UpdateGE(scene_, disc_);
+    Repaint();
+    RenderSceneArea(scene_, GetVisibleRect(scene_));
+    const Picture atOnce = Shown();
+    Repaint();
+    EXPECT_TRUE(RenderAreaToWindow(scene_.Window(), scene_, GetVisibleRect(scene_)));
+    EXPECT_TRUE(PicturesMatch(Shown(), atOnce));
+}
+
+TEST_F(SceneView, AStoppedRenderAsksForARepaint)
+{
+    ValidateRect(scene_.Window(), nullptr);
+    const StopAnswer yes{IDYES};
+    EXPECT_TRUE(RenderAreaToWindow(scene_.Window(), scene_, GetVisibleRect(scene_)));
+    EXPECT_EQ(yes.TimesAsked(), 1);
+    EXPECT_TRUE(GetUpdateRect(scene_.Window(), nullptr, FALSE));
+}
+
+TEST_F(SceneView, TheToolRendersTheDraggedAreaAndAnythingElseCancelsIt)
+{
+    Repaint();
+    const Picture preview = Shown();
+    const auto drag = [&](UINT end) {
+        SetToolMode(TOOL_RENDER_AREA);
+        PickRenderAreaTool(scene_, {WM_MOUSEMOVE, {10, 10}});
+        EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Pick area to render");
+        PickRenderAreaTool(scene_, {WM_LBUTTONDOWN, kCenter});
+        PickRenderAreaTool(scene_, {WM_MOUSEMOVE, {3000, 3000}});
+        PickRenderAreaTool(scene_, {end, {1000, 1000}});
+        EXPECT_EQ(GetToolMode(), TOOL_IDLE);
+    };
+    drag(WM_CHAR);
+    EXPECT_TRUE(PicturesMatch(Shown(), preview));
+
+    drag(WM_LBUTTONUP);
+    const POINT middle = ToDevice(scene_, kCenter);
+    EXPECT_GT(SmoothedPixels(CapturePicture(scene_, {0, 0, middle.x, middle.y})), 100);
+    EXPECT_EQ(SmoothedPixels(CapturePicture(scene_, {middle.x + 2, 0, 800, 600})), 0);
+    EXPECT_EQ(ZelGetModeState(), ZEL_MODE_INTERACTIVE);
+}
