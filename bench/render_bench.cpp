@@ -42,6 +42,7 @@ public:
         Require(started, "starting the program");
         window_ = CreateSceneWindow("Benchmark");
         dc_ = DocumentDC(window_);
+        SendMessageA(gApp.client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(window_), 0);
         const SIZE page{kLarge.cx * kFileUnitsPerPixel, kLarge.cy * kFileUnitsPerPixel};
         Require(ChangePageFormat(dc_, {"Benchmark", PAGE_LANDSCAPE, UNIT_PIXELS, page}), "setting the page");
         HandleWaitingMessages();
@@ -235,9 +236,12 @@ BENCHMARK(Render)
 BENCHMARK(Repaint)
 {
     BenchScene scene;
+    const POINT middle = Center(GetPageRect(scene.DC()));
     std::vector<std::pair<COLORREF, std::vector<POINT>>> polygons;
-    for (int index = 0; index < 2000; ++index) {
+    for (int left = 2000; left > 0; --left) {
         GE* ge = scene.Add(GE_REGPOLY);
+        if (left == 1)
+            ge->SetPosition(middle);
         ge->data.regPoly.sides = scene.Between(3, 12);
         polygons.emplace_back(ge->attr.brush.lbColor, RegPolyCorners(ge->data.regPoly));
         for (POINT& corner : polygons.back().second)
@@ -247,13 +251,17 @@ BENCHMARK(Repaint)
 
     // Reading a pixel back waits until the window system has drawn everything.
     const HDC dc = scene.DC();
-    const POINT middle = Center(GetPageRect(dc));
     COLORREF ours = 0, theirs = 0;
-    const double repaint = BestSeconds([&] {
+    const auto wipe = [&] {
+        HandleWaitingMessages();
+        PatBlt(dc, 0, 0, 2 * middle.x, 2 * middle.y, BLACKNESS);
+        GetPixel(dc, middle.x, middle.y);
+    };
+    const auto repaint = [&] {
         RedrawWindow(scene.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         ours = GetPixel(dc, middle.x, middle.y);
-    });
-    const double bare = BestSeconds([&] {
+    };
+    const auto drawBare = [&] {
         const Selected pen{dc, GetStockObject(NULL_PEN)};
         for (const auto& [color, corners] : polygons) {
             const OwnedBrush brush{CreateSolidBrush(color)};
@@ -261,7 +269,9 @@ BENCHMARK(Repaint)
             Polygon(dc, corners.data(), static_cast<int>(corners.size()));
         }
         theirs = GetPixel(dc, middle.x, middle.y);
-    });
+    };
+    const double seconds = BestSeconds(repaint, wipe);
+    const double bare = BestSeconds(drawBare, wipe);
     Require(ours == theirs && ours != CLR_INVALID, "drawing the same polygons as GDI");
-    ReportRatio("Repaint 2,000 polygons / bare GDI", repaint, bare, 3);
+    ReportRatio("Repaint 2,000 polygons / bare GDI", seconds, bare, 3);
 }

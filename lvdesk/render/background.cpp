@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kCacheSide = 640;
 constexpr int kDitheredDepth = 16;
+constexpr char kGradientActivity[] = "Generating Gradient";
 
 // A reduced copy of the active scene's background picture, so that a repaint does not read the file.
 struct BackgroundCache {
@@ -62,13 +63,13 @@ void PaintLinear(const Surface& surface, const Box& frame, const Gradient& gradi
     Paint paint = LinearGradientPaint(gradient, sheet.Size(), Translation(sheet.min));
     if (quality == PaintQuality::Final && !gradient.banded && surface.deviceDepth == kDitheredDepth)
         paint = Dithered(std::move(paint));
-    FillPixels(surface, surface.area, paint, "Generating Gradient");
+    FillPixels(surface, surface.area, paint, kGradientActivity);
 }
 
 void PaintRings(const Surface& surface, const Box& frame, const Gradient& gradient)
 {
     const Box sheet = surface.toDevice(frame);
-    FillPixels(surface, surface.area, RadialGradientPaint(gradient, sheet.Size(), Translation(sheet.min)));
+    FillPixels(surface, surface.area, RadialGradientPaint(gradient, sheet.Size(), Translation(sheet.min)), kGradientActivity);
 }
 
 template <class Painter>

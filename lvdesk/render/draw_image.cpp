@@ -17,7 +17,7 @@ public:
     {
         if (channel_ == BLEND_COLOR_KEY)
             return;
-        const double cutoff = std::max(image.cutoff, 1);
+        const double cutoff = image.cutoff;
         for (size_t level = 0; level < ramp_.size(); ++level)
             ramp_[level] = Truncate(kOpaque * std::min(std::pow(level / cutoff, image.gamma * 0.1), 1.0));
     }
@@ -81,7 +81,7 @@ void FillThroughChannel(const Surface& surface, const Shape& shape, const Paint&
 bool DrawImageGE(DrawContext& context, const Surface& surface, const Figure& figure, int transparency,
                  GEDrawMode mode)
 {
-    const GE* const ge = figure.ge;
+    GE* const ge = figure.ge;
     const bool fast = mode == DRAW_FAST;
     const char* const drawer = fast ? "FastDrawImageGE" : "AliasDrawImageGE";
     const Contour whole[] = {TraceBox(FramedBox(ge), figure.toDevice)};
@@ -114,6 +114,7 @@ bool DrawImageGE(DrawContext& context, const Surface& surface, const Figure& fig
     } else {
         if (!fast)
             coating.activity = "Mask Image Blending";
+        ge->data.image.cutoff = std::max(ge->data.image.cutoff, 1);
         const int keyTolerance = framed && !fast ? kFramedKeyTolerance : 1;
         FillThroughChannel(surface, {whole}, paint, coating, {ge->data.image, keyTolerance});
     }

@@ -1,6 +1,5 @@
 #include "lvdesk/render/gradient.h"
 
-#include "lvdesk/render/progress.h"
 #include "lvdesk/render/surface.h"
 
 #include <array>
@@ -129,8 +128,6 @@ Paint RadialGradientPaint(const Gradient& gradient, Vec size, const Affine& toDe
     if (gradient.banded)
         ramp.MakeBands();
     const double rate = ramp.End() / radius;
-    const int rings = Truncate(ramp.End() / kSegmentSteps);
-    ShowProgress("Generating Gradient Ring #%d of %d", rings, rings);
     const Affine toRamp = PixelToSheet(size, toDevice).Then({{rate, 0}, {0, rate}, {}});
     return {.shade = [ramp = std::move(ramp), toRamp](POINT start, std::span<Pixel> out) {
         const Vec atRow = toRamp(ToVec({0, start.y}));

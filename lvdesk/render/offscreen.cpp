@@ -2,6 +2,22 @@
 
 #include "lvdesk/base/debug_log.h"
 
+namespace {
+
+constexpr size_t kMostSparePixels = 3840 * 2160;
+
+// Touching the pages of a new bitmap takes longer than drawing most scenes, so the largest one is kept.
+DibSection gSpare;
+
+DibSection TakeBitmap(int width, int height)
+{
+    if (gSpare.Width() >= width && gSpare.Height() >= height)
+        return std::exchange(gSpare, {});
+    return {width, height};
+}
+
+} // namespace
+
 InPixels::InPixels(HDC dc) : saved_{dc}
 {
     SetMapMode(dc, MM_TEXT);
@@ -46,7 +62,7 @@ Offscreen::Offscreen(HDC dc, const RECT& pixels, Start start, const char* caller
         return;
     }
 
-    bitmap_ = DibSection{Width(area), Height(area)};
+    bitmap_ = TakeBitmap(Width(area), Height(area));
     if (!bitmap_) {
         AuxDebugPrint("CreateCompatibleBitmap failed in %s\n", caller);
         return;
@@ -56,13 +72,22 @@ Offscreen::Offscreen(HDC dc, const RECT& pixels, Start start, const char* caller
         AuxDebugPrint("CreateCompatibleDC failed in %s\n", caller);
         return;
     }
-    if (start == Start::AsDevice) {
+    if (start == Start::AsDevice)
         BitBlt(memory_, 0, 0, Width(area), Height(area), dc, area.left, area.top, SRCCOPY);
-        GdiFlush();
-    }
+    else
+        PatBlt(memory_, 0, 0, Width(area), Height(area), BLACKNESS);
+    GdiFlush();
     surface_ = {
         area, bitmap_.Row(0), bitmap_.Width(), surface_.toDevice, memory_, GetDeviceCaps(dc, BITSPIXEL)};
     fine_ = true;
+}
+
+Offscreen::~Offscreen()
+{
+    memory_.Reset();
+    const size_t pixels = bitmap_.Pixels().size();
+    if (pixels > gSpare.Pixels().size() && pixels <= kMostSparePixels)
+        gSpare = std::move(bitmap_);
 }
 
 bool Offscreen::Present() const

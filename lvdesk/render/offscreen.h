@@ -21,13 +21,14 @@ private:
     SavedDC saved_;
 };
 
-class Offscreen {
+class Offscreen : Pinned {
 public:
     enum class Start { Black, AsDevice };
 
     // Covers those of `pixels` that the context's clipping lets through. Failures are logged in the name
     // of `caller`.
     Offscreen(HDC dc, const RECT& pixels, Start start, const char* caller);
+    ~Offscreen();
 
     // True also when everything is clipped away; the surface is empty then.
     explicit operator bool() const { return fine_; }

@@ -42,11 +42,20 @@ __m128i Weight(int weight)
 void BlendColor(std::span<Pixel> target, Pixel color, int alpha)
 {
     const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
-    size_t at = 0;
-    if (alpha == kOpaque) {
-        for (; at + kLanes <= target.size(); at += kLanes)
+    constexpr size_t kStride = 2 * kLanes;
+    if (alpha == kOpaque && target.size() >= kStride) {
+        // The last step overlaps the one before it, which is cheaper than a tail of single pixels.
+        const auto store = [&](size_t at) {
             Store(&target[at], colors);
-    } else if (alpha != 0) {
+            Store(&target[at + kLanes], colors);
+        };
+        for (size_t at = 0; at + kStride < target.size(); at += kStride)
+            store(at);
+        store(target.size() - kStride);
+        return;
+    }
+    size_t at = 0;
+    if (alpha != 0 && alpha != kOpaque) {
         for (; at + kLanes <= target.size(); at += kLanes)
             Store(&target[at], Weigh(colors, Weight(alpha), Load(&target[at]), Weight(kOpaque - alpha)));
     }

@@ -1,12 +1,14 @@
 #include "lvdesk/render/raster/scanner.h"
 
 #include <bit>
+#include <climits>
 #include <limits>
 #include <utility>
 
 namespace {
 
 constexpr int kBitsPerWord = 32;
+constexpr size_t kUsualEdges = 16;
 
 // The first sample whose centre lies beyond `position`, held to low .. high. NaN gives `low`.
 int SampleAfter(double position, int low, int high)
@@ -48,11 +50,15 @@ Scanner::Scanner(const Shape& shape, const RECT& clip, Sampling sampling)
 {
     if (IsEmpty(area_))
         return;
+    waiting_.reserve(kUsualEdges);
+    active_.reserve(kUsualEdges);
     AddEdges(shape.fill, false);
     AddEdges(shape.stroke, true);
     std::ranges::sort(waiting_, std::greater{}, &Edge::firstLine);
-    change_.resize(Width(area_) + 2);
-    touched_.resize(change_.size() / kBitsPerWord + 1);
+    if (sampling != Sampling::Center) {
+        change_.resize(Width(area_) + 2);
+        touched_.resize(change_.size() / kBitsPerWord + 1);
+    }
 }
 
 void Scanner::AddEdges(std::span<const Contour> contours, bool outline)
@@ -89,18 +95,26 @@ bool Scanner::NextRow()
     if (row_ >= area_.bottom || (active_.empty() && waiting_.empty()))
         return false;
 
+    runs_.clear();
+    // With one sample to the pixel, the stretches inside are the runs.
+    if (shift_ == 0) {
+        ScanLine(row_, [this](int from, int to) { runs_.push_back({from, to - from, kFullCoverage}); });
+        return true;
+    }
     for (int line = row_ << shift_; line < (row_ + 1) << shift_; ++line) {
-        CrossLine(line);
-        ScanLine();
+        ScanLine(line, [this](int from, int to) {
+            AddBoundary(from, 1);
+            AddBoundary(to, -1);
+        });
     }
     CollectRuns();
     return true;
 }
 
-// Leaves the edges that cross the line in active_, from left to right.
-void Scanner::CrossLine(int line)
+// Leaves the edges that cross the line in active_. One that ends hands its place to one that starts, usually
+// its successor, so their order mostly holds.
+void Scanner::ChangeEdges(int line)
 {
-    // An edge that ends hands its place to one that starts, usually its successor, so the order mostly holds.
     const auto starts = [&] { return !waiting_.empty() && waiting_.back().firstLine <= line; };
     size_t kept = 0;
     for (const Edge& edge : active_) {
@@ -115,6 +129,17 @@ void Scanner::CrossLine(int line)
     for (; starts(); waiting_.pop_back())
         active_.push_back(waiting_.back());
 
+    nextChange_ = waiting_.empty() ? INT_MAX : waiting_.back().firstLine;
+    for (const Edge& edge : active_)
+        nextChange_ = std::min(nextChange_, edge.endLine);
+}
+
+template <class Inside>
+void Scanner::ScanLine(int line, Inside inside)
+{
+    if (line >= nextChange_)
+        ChangeEdges(line);
+
     const int left = area_.left << shift_;
     const int right = area_.right << shift_;
     bool ordered = true;
@@ -127,20 +152,18 @@ void Scanner::CrossLine(int line)
     }
     if (!ordered)
         std::ranges::sort(active_, {}, &Edge::crossing);
-}
 
-void Scanner::ScanLine()
-{
     int fillWinding = 0;
     int outlineWinding = 0;
-    bool wasInside = false;
+    const auto isInside = [&] { return (fillWinding & fillMask_) | outlineWinding; };
+    int entered = left;
     for (const Edge& edge : active_) {
+        if (!isInside())
+            entered = edge.crossing;
         fillWinding += edge.fillTurn;
         outlineWinding += edge.outlineTurn;
-        const bool inside = (fillWinding & fillMask_) | outlineWinding;
-        if (inside != wasInside)
-            AddBoundary(edge.crossing, inside ? 1 : -1);
-        wasInside = inside;
+        if (!isInside() && edge.crossing > entered)
+            inside(entered, edge.crossing);
     }
 }
 
@@ -157,7 +180,6 @@ void Scanner::AddBoundary(int sample, int sign)
 
 void Scanner::CollectRuns()
 {
-    runs_.clear();
     int start = 0;
     int inside = 0;
     for (size_t word = 0; word < touched_.size(); ++word) {

@@ -55,8 +55,10 @@ private:
     };
 
     void AddEdges(std::span<const Contour> contours, bool outline);
-    void CrossLine(int line);
-    void ScanLine();
+    void ChangeEdges(int line);
+    // Calls `inside(from, to)` for each stretch of the line's samples that lies in the shape.
+    template <class Inside>
+    void ScanLine(int line, Inside inside);
     void AddBoundary(int sample, int sign);
     void CollectRuns();
 
@@ -64,6 +66,7 @@ private:
     int shift_;
     int fillMask_; // the bits of the winding number that mean "inside"
     int row_;
+    int nextChange_ = INT32_MIN; // the first line on which an edge starts or ends
     std::vector<Edge> waiting_; // the topmost last
     std::vector<Edge> active_;
     std::vector<int> change_;       // per pixel: its samples inside less those of its left neighbour
