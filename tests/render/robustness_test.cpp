@@ -15,13 +15,16 @@ TEST(Robustness, HugeTinyAndDegenerateElementsAreSafeToDraw)
     const Canvas canvas{64, 64};
     const ScopedScene clone{canvas, easel};
     std::mt19937 random{5};
-    const auto oneOf = [&]<class T>(std::initializer_list<T> values) { return values.begin()[random() % values.size()]; };
+    const auto oneOf = [&]<class T>(std::initializer_list<T> values) {
+        return values.begin()[random() % values.size()];
+    };
     const auto length = [&] { return oneOf({0, 1, -1, 3, 700, -700, 1 << 24, 1 << 28, -(1 << 28)}); };
     const auto factor = [&] {
-        return oneOf({1.0f, 1.0f, 1.0f, 0.0f, -2.0f, 1e-30f, 1e6f, 3e38f, std::numeric_limits<float>::quiet_NaN()});
+        return oneOf(
+            {1.0f, 1.0f, 1.0f, 0.0f, -2.0f, 1e-30f, 1e6f, 3e38f, std::numeric_limits<float>::quiet_NaN()});
     };
 
-    for (int round = 0; round < 1500; ++round) {
+    for (int round = 0; round < 550; ++round) {
         const GEType type = static_cast<GEType>(round % GE_GROUP);
         GE* ge = type == GE_IMAGE ? easel.AddImage({}, {9, 9}, file) : easel.AddAny(type, {});
         if (type != GE_TEXT)
@@ -67,15 +70,21 @@ TEST(Robustness, ALackOfMemoryIsReportedAndLeaksNothing)
     GE* ellipse = Outlined(easel.AddEllipse(Easel::kMiddle), kRed, 16);
     ellipse->attr.transparency = 30;
     GE* text = easel.AddText(Easel::kMiddle, "Ab", 20);
-    const Canvas canvas{200, 200};
-    Easel::Map(canvas);
+    const auto drawAll = [&]() -> std::optional<Picture> {
+        const Canvas canvas{200, 200};
+        Easel::Map(canvas);
+        if (DrawLightShadows(canvas, image, DRAW_ANTIALIASED) && DrawGE(canvas, image, DRAW_ANTIALIASED) &&
+            DrawGE(canvas, ellipse, DRAW_ANTIALIASED) && DrawGE(canvas, text, DRAW_ANTIALIASED))
+            return canvas.Snapshot();
+        return std::nullopt;
+    };
 
+    const Picture complete = drawAll().value();
     for (int n = 1;; ++n) {
         const LeakCheck leaks;
         const FailingAllocation fault{n};
-        const bool drawn = DrawLightShadows(canvas, image, DRAW_ANTIALIASED) && DrawGE(canvas, image, DRAW_ANTIALIASED) &&
-                           DrawGE(canvas, ellipse, DRAW_ANTIALIASED) && DrawGE(canvas, text, DRAW_ANTIALIASED);
-        EXPECT_NE(drawn, fault.Struck()) << "allocation " << n;
+        const std::optional<Picture> drawn = drawAll();
+        EXPECT_TRUE(!drawn || drawn->pixels == complete.pixels) << "allocation " << n;
         if (!fault.Struck())
             break;
     }

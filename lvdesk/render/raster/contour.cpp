@@ -8,6 +8,7 @@ namespace {
 
 // Absurd geometry gets coarser curves rather than all the memory.
 constexpr int kMostArcSteps = 4096;
+constexpr int kMostCubicSteps = 512;
 constexpr size_t kPointBudget = 1 << 20;
 constexpr double kMostDashes = 1 << 16;
 
@@ -169,7 +170,7 @@ void AppendArc(std::vector<Vec>& points, const Affine& toDevice, double start, d
 Contours FlattenPath(std::span<const POINT> points, std::span<const BYTE> types, const Affine& toDevice,
                      int mostSteps)
 {
-    mostSteps = std::min({mostSteps, kMostArcSteps, ShareOfBudget(points.size() / kCubicPoints)});
+    mostSteps = std::min({mostSteps, kMostCubicSteps, ShareOfBudget(points.size() / kCubicPoints)});
     const auto device = [&](size_t index) { return toDevice(ToVec(points[index])); };
 
     Contours contours;
