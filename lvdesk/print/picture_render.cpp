@@ -5,6 +5,7 @@
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/pictures/picture_writer.h"
+#include "lvdesk/render/final_quality.h"
 #include "lvdesk/render/progress.h"
 #include "lvdesk/render/scene_render.h"
 #include "lvdesk/render/wait_cursor.h"
@@ -131,6 +132,7 @@ PrintResult RenderPicture(HDC scene, const PrintJob& job, const PrintObserver& o
     if (!file)
         return failed(PrintResult::WriteFailed, "WriteImageHeader()");
 
+    const FinalQuality quality;
     int strip = 1;
     SceneRenderer renderer{
         scene, {.width = size.cx}, [&](int percent) {
@@ -170,4 +172,9 @@ bool RunPrintToFile(const PrintJob& job)
 {
     const WaitCursor waiting{job.owner};
     return ForegroundImagePrint(job, true);
+}
+
+bool IsPrintingDryRun()
+{
+    return GetEnvironmentVariableA("ZELTESTPRINT", nullptr, 0) != 0;
 }

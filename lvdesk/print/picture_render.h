@@ -35,3 +35,6 @@ bool ForegroundImagePrint(const PrintJob& job, bool showProgress);
 
 // The same with the progress dialog, under the wait cursor.
 bool RunPrintToFile(const PrintJob& job);
+
+// Whether ZELTESTPRINT is set, with which Print to File and the queue only log what they would do.
+bool IsPrintingDryRun();

@@ -3,6 +3,7 @@
 
 #include "common/numeric.h"
 #include "common/rect.h"
+#include "lvdesk/scene/settings.h"
 
 #include <cstdint>
 #include <string>
@@ -26,11 +27,11 @@ struct PrintJob {
     std::string sceneName;       // the scene file that a queued job renders
     std::string imageName;       // the picture file to write or to print
     RECT outputBitmap{};         // the picture's pixels, all edges included
-    SIZE pPage{};                // the page in logical units
+    SIZE pPage{};                // the page in file units, which mean the same in every scene
     int intermediatePercent = 0; // of the printer's resolution
-    int bitsPerPixel = 0;
-    int iDPI = 0;
-    int iUnits = 0; // the page's unit code
+    int bitsPerPixel = 24;
+    int iDPI = 100;
+    PageUnit iUnits = UNIT_INCHES;
     bool bCompress = false;
     bool bBackgroundrender = false;
     bool toneWhenDone = false;
@@ -41,4 +42,6 @@ struct PrintJob {
         return {Saturate(std::int64_t{outputBitmap.right} - outputBitmap.left + 1),
                 Saturate(std::int64_t{outputBitmap.bottom} - outputBitmap.top + 1)};
     }
+
+    void SetPictureSize(SIZE size) { outputBitmap = {0, 0, size.cx - 1, size.cy - 1}; }
 };

@@ -1,4 +1,5 @@
 #include "lvdesk/dialogs/file/file_dialogs.h"
+#include "lvdesk/dialogs/print/print_to_file.h"
 #include "lvdesk/pictures/file_type.h"
 #include "lvdesk/shell/commands/command.h"
 #include "lvdesk/shell/opening.h"
@@ -68,6 +69,7 @@ constexpr CommandRow kRows[] = {
     {CMD_SAVE, OnDocument<SaveDocument>},
     {CMD_SAVE_AS, OnDocument<SaveDocumentAs>},
     {CMD_EXPORT, Export},
+    {CMD_PRINT_TO_FILE, OnDocument<PrintToFile>},
     {CMD_EXIT, Exit},
     {CMD_RECENT_FIRST, CMD_RECENT_LAST, OpenRecent},
 };

@@ -2,6 +2,7 @@
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/base/tool_mode.h"
 #include "lvdesk/modeler/edit/zoom.h"
+#include "lvdesk/render/final_quality.h"
 #include "lvdesk/render/grid.h"
 #include "lvdesk/render/rulers.h"
 #include "lvdesk/render/scene_view.h"
@@ -32,8 +33,7 @@ void RenderOnScreen(const Command& command, const RECT& area)
     // A repaint that was still due would wipe the render out.
     UpdateWindow(command.window);
 
-    ZelSetModeState(ZEL_MODE_FINAL);
-    const OnExit interactive{[] { ZelSetModeState(ZEL_MODE_INTERACTIVE); }};
+    const FinalQuality quality;
     const HiddenCursor hidden;
     SuspendRulerMarkers(dc);
     DrawGrid(dc);

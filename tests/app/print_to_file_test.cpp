@@ -1,0 +1,129 @@
+// Print to File, from its dialog to the picture in a window of its own.
+
+#include "common/numeric.h"
+#include "ctlkit32/dialog_ids.h"
+#include "lvdesk/dialogs/print/print_file_ids.h"
+#include "lvdesk/scene/update.h"
+#include "tests/app/program.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+
+ProgramDialog AskToPrint(Program& app)
+{
+    app.Command(CMD_PRINT_TO_FILE);
+    return app.Dialog("Print to File");
+}
+
+ProgramDialog AskToPrintInto(Program& app, const std::string& name)
+{
+    const ProgramDialog dialog = AskToPrint(app).Press(IDC_TARGET_BROWSE);
+    app.ChooseFile(name);
+    return dialog;
+}
+
+void OpenPixelPage(Program& app, int width, int height)
+{
+    TestScene scene;
+    scene.SetPage(width, height, UNIT_PIXELS);
+    app.Open(scene, Format("w%d.wsc", width));
+}
+
+std::string OfferedPixels(const ProgramDialog& dialog)
+{
+    return dialog.Text(IDC_TARGET_WIDTH) + " x " + dialog.Text(IDC_TARGET_HEIGHT);
+}
+
+TEST(PrintToFile, RendersThePageAtTheChosenResolutionAndThePictureOpens)
+{
+    Program app;
+    TestScene scene;
+    scene.AddRect(Inches(2, 2), {2000, 2000});
+    scene.AddEllipse(Inches(6, 4), {3000, 2000});
+    app.Open(scene);
+
+    const ProgramDialog dialog = AskToPrint(app);
+    EXPECT_EQ(dialog.Text(IDC_TARGET_BYTES), "No Print File Active");
+    EXPECT_FALSE(dialog.IsEnabled(IDOK));
+    dialog.Press(IDC_TARGET_BROWSE);
+    app.ChooseFile("page.bmp");
+    EXPECT_EQ(dialog.Text(IDC_TARGET_NAME), "PAGE.BMP");
+    EXPECT_EQ(dialog.Text(IDC_TARGET_PAGE_WIDTH) + " " + dialog.Text(IDC_TARGET_PAGE_HEIGHT), "11.00 8.50");
+    EXPECT_EQ(dialog.Text(IDC_TARGET_BYTES), "Size: 2,805,000");
+    EXPECT_EQ(dialog.Text(IDC_TARGET_STATUS), "Status: New");
+    app.SaveScreen("print_to_file");
+    EXPECT_EQ(dialog.Enter(IDC_TARGET_DPI, "1k").Text(IDC_TARGET_DPI), "372");
+    dialog.Type(IDC_TARGET_DPI, "60").Press(IDOK);
+
+    const Picture page = LoadPicture("page.bmp");
+    ASSERT_EQ(std::pair(page.width, page.height), std::pair(660, 510));
+    EXPECT_EQ(page.At(120, 120), kRed);
+    EXPECT_EQ(page.At(360, 240), kYellow);
+
+    app.Command(CMD_OPEN_IMAGE);
+    app.ChooseFile("page.bmp");
+    const Picture shown = app.Capture();
+    EXPECT_GT(shown.Count(kRed), 0);
+    EXPECT_NEAR(1.0 * shown.Count(kYellow) / shown.Count(kRed), kPi * 1500 * 1000 / (2000 * 2000), 0.1);
+}
+
+TEST(PrintToFile, OffersAPixelPageExactlyAndRemembersOnlyASizeThatWasChosen)
+{
+    Program app;
+    OpenPixelPage(app, 640, 480);
+    const ProgramDialog first = AskToPrintInto(app, "own.bmp");
+    EXPECT_EQ(OfferedPixels(first), "640 x 480");
+    app.SaveScreen("print_to_file_pixels");
+    EXPECT_EQ(OfferedPixels(first.Enter(IDC_TARGET_WIDTH, "5000")), "4,096 x 3,072");
+    EXPECT_EQ(OfferedPixels(first.Enter(IDC_TARGET_HEIGHT, "1")), "53 x 40");
+    first.Enter(IDC_TARGET_WIDTH, "640").Press(IDOK);
+
+    OpenPixelPage(app, 1024, 768);
+    const ProgramDialog second = AskToPrintInto(app, "small.bmp");
+    EXPECT_EQ(OfferedPixels(second), "1,024 x 768");
+    second.Enter(IDC_TARGET_WIDTH, "200").Press(IDOK);
+    EXPECT_EQ(LoadPicture("small.bmp").height, 150);
+    const ProgramDialog again = AskToPrint(app);
+    EXPECT_EQ(OfferedPixels(again), "200 x 150");
+    again.Press(IDCANCEL);
+
+    OpenPixelPage(app, 4096, 2731);
+    const ProgramDialog other = AskToPrint(app);
+    EXPECT_EQ(OfferedPixels(other), "4,096 x 2,731");
+    other.Press(IDCANCEL);
+}
+
+TEST(PrintToFile, AsksBeforeOverwritingAndStopKeepsTheOldFile)
+{
+    Program app;
+    TestScene scene;
+    for (int i = 0; i < 300; ++i) {
+        GEAttributes& style = scene.AddEllipse(Inches(5.5, 4.25), {14000, 11000})->attr;
+        style.fillKind = FILL_RADIAL;
+        style.transparency = 50;
+    }
+    UpdateAllGE(scene);
+    app.Open(scene);
+
+    const ProgramDialog dialog = AskToPrintInto(app, "old.tga");
+    PutTextFile("old.tga", "the old picture");
+    const std::vector<std::string> before = FilesHere();
+    EXPECT_EQ(dialog.Enter(IDC_TARGET_DPI, "372").Text(IDC_TARGET_STATUS), "Status: Already Exists");
+    dialog.Press(IDOK);
+    EXPECT_EQ(app.AnswerBox(IDNO), "'OLD.TGA' already exists.\nOverwrite?");
+    dialog.Press(IDOK);
+    app.Dialog("File Access Warning").PressAndGoOn(IDYES);
+
+    const ProgramDialog progress = app.AwaitDialog("");
+    EXPECT_EQ(progress.Text(IDC_PROGRESS_TITLE), "Rendering 38 Strips");
+    app.SaveScreen("print_progress");
+    progress.Press(IDC_PROGRESS_STOP);
+    app.WaitUntil("the render ends", [&] { return !IsWindow(progress); });
+    app.Settle();
+    EXPECT_EQ(FileText("old.tga"), "the old picture");
+    EXPECT_EQ(FilesHere(), before);
+}
+
+} // namespace
