@@ -125,21 +125,23 @@ void RaceCairo(const BenchScene& scene, const std::string& what, double limit)
     for (int run = 0; run < kRuns; ++run)
         cairo = std::min(cairo, std::stod(Run("rm -f cairo.tga && " + reference + " scene.txt cairo.tga")));
     const double ours = scene.PrintSeconds(kLarge);
-    const std::string difference =
-        Run("convert ours.tga cairo.tga -auto-orient -compose difference -composite -format '%[fx:mean]' info:");
+    const std::string difference = Run(
+        "convert ours.tga cairo.tga -auto-orient -compose difference -composite -format '%[fx:mean]' info:");
     Require(std::stod(difference) < kMostMeanDifference, "drawing the same picture as Cairo");
     ReportRatio(what + " / Cairo", ours, cairo, limit);
 }
 
 void CompareSizes(const BenchScene& scene, const std::string& what)
 {
-    ReportRatio(what + ", 4096 / 2048 pixels wide", scene.PrintSeconds(kLarge), scene.PrintSeconds(kHalf), 4.5);
+    ReportRatio(what + ", 4096 / 2048 pixels wide", scene.PrintSeconds(kLarge), scene.PrintSeconds(kHalf),
+                4.5);
 }
 
 double ResidentMegabytes()
 {
     PROCESS_MEMORY_COUNTERS counters{};
-    Require(GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters), "reading the memory in use");
+    Require(GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters),
+            "reading the memory in use");
     return counters.WorkingSetSize / double{1 << 20};
 }
 

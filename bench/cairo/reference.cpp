@@ -38,8 +38,9 @@ void SetFill(cairo_t* cairo, const Ellipse& e)
     }
     const double diagonal = (e.width + e.height) / 4;
     cairo_pattern_t* pattern =
-        e.radial ? cairo_pattern_create_radial(e.x, e.y, 0, e.x, e.y, std::max(e.width, e.height) / 2)
-                 : cairo_pattern_create_linear(e.x - diagonal, e.y - diagonal, e.x + diagonal, e.y + diagonal);
+        e.radial
+            ? cairo_pattern_create_radial(e.x, e.y, 0, e.x, e.y, std::max(e.width, e.height) / 2)
+            : cairo_pattern_create_linear(e.x - diagonal, e.y - diagonal, e.x + diagonal, e.y + diagonal);
     AddStop(pattern, 0, color, e.opacity);
     AddStop(pattern, 1, e.colors[1], e.opacity);
     cairo_set_source(cairo, pattern);

@@ -69,7 +69,8 @@ void PaintLinear(const Surface& surface, const Box& frame, const Gradient& gradi
 void PaintRings(const Surface& surface, const Box& frame, const Gradient& gradient)
 {
     const Box sheet = surface.toDevice(frame);
-    FillPixels(surface, surface.area, RadialGradientPaint(gradient, sheet.Size(), Translation(sheet.min)), kGradientActivity);
+    FillPixels(surface, surface.area, RadialGradientPaint(gradient, sheet.Size(), Translation(sheet.min)),
+               kGradientActivity);
 }
 
 template <class Painter>

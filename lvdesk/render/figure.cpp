@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kStepsPerPreviewLevel = 5;
 
-// The pieces of a cubic in a preview are those of the graphics layer, so the tools' feedback lies on them.
+// A preview gives a cubic as many pieces as the graphics layer does at that level.
 int MostCurveSteps(int previewLevel)
 {
     if (previewLevel == kNoPreview)

@@ -81,8 +81,9 @@ TEST(StripPlan, AStripHoldsAMegabyteOrLess)
 
 TEST_F(PictureRender, EveryFormatHoldsTheSameUprightPicture)
 {
-    const std::pair<const char*, ImageStyle> files[] = {
-        {"a.tga", {24}}, {"b.tga", {32, true}}, {"c.bmp", {24}}, {"d.bmp", {8}}, {"e.pcx", {24}}, {"f.tif", {24}}};
+    const std::pair<const char*, ImageStyle> files[] = {{"a.tga", {24}}, {"b.tga", {32, true}},
+                                                        {"c.bmp", {24}}, {"d.bmp", {8}},
+                                                        {"e.pcx", {24}}, {"f.tif", {24}}};
     for (const auto& [name, style] : files) {
         job_.imageName = name;
         job_.bitsPerPixel = style.bits;
@@ -112,7 +113,8 @@ TEST_F(PictureRender, ReadsAPictureNoMoreOftenForManyStripsThanForOne)
     for (const RECT size : {RECT{0, 0, 99, 99}, job_.outputBitmap}) {
         gPicturesOpened = 0;
         job_.outputBitmap = size;
-        EXPECT_EQ(RenderPicture(scene_, job_, {.stripWritten = [&](int strip) { strips.push_back(strip); }}, "test"),
+        EXPECT_EQ(RenderPicture(scene_, job_, {.stripWritten = [&](int strip) { strips.push_back(strip); }},
+                                "test"),
                   PrintResult::Done);
         opened.push_back(gPicturesOpened);
     }

@@ -34,7 +34,10 @@ public:
         return Paint(ge, ground, [&](HDC dc) { return DrawLightShadows(dc, ge, mode); });
     }
 
-    static void Map(HDC dc) { MapRectToPixels(dc, {0, 0, 8 * kSide - 1, 8 * kSide - 1}, {0, 0, kSide - 1, kSide - 1}); }
+    static void Map(HDC dc)
+    {
+        MapRectToPixels(dc, {0, 0, 8 * kSide - 1, 8 * kSide - 1}, {0, 0, kSide - 1, kSide - 1});
+    }
 
 private:
     template <class Painter>
@@ -67,7 +70,8 @@ inline GE* Hollow(GE* ge)
     return ge;
 }
 
-inline GE* Graded(GE* ge, FillKind kind, std::initializer_list<COLORREF> colors, float angle = 0, int cycles = 1)
+inline GE* Graded(GE* ge, FillKind kind, std::initializer_list<COLORREF> colors, float angle = 0,
+                  int cycles = 1)
 {
     ge->attr.fillKind = kind;
     std::ranges::copy(colors, ge->attr.colors);
@@ -89,7 +93,8 @@ inline double WhiteArea(const Picture& picture)
 inline testing::AssertionResult ColorNear(COLORREF actual, COLORREF expected, int levels)
 {
     for (const int shift : {0, 8, 16}) {
-        if (std::abs(static_cast<int>(actual >> shift & 255) - static_cast<int>(expected >> shift & 255)) > levels)
+        if (std::abs(static_cast<int>(actual >> shift & 255) - static_cast<int>(expected >> shift & 255)) >
+            levels)
             return testing::AssertionFailure() << std::hex << actual << " is not near " << expected;
     }
     return testing::AssertionSuccess();

@@ -176,7 +176,8 @@ TEST(Image, BlendChannelsMakeAlphaFromTheColour)
         image->data.box = {320, 320};
         image->attr.transparency = transparency;
         for (const auto& [mode, alpha] : {std::pair{DRAW_FAST, fastAlpha}, {DRAW_ANTIALIASED, finalAlpha}}) {
-            EXPECT_EQ(GetRValue(easel.Draw(image, mode).At(100, 100)), alpha == 255 ? 200 : (alpha * 200 + 128) >> 8)
+            EXPECT_EQ(GetRValue(easel.Draw(image, mode).At(100, 100)),
+                      alpha == 255 ? 200 : (alpha * 200 + 128) >> 8)
                 << "channel " << blend.blendChannel << " in mode " << mode;
         }
     }

@@ -26,7 +26,8 @@ POINT Cell(int index)
 
 void SetBackground(TestScene& scene, BackgroundKind kind, COLORREF first, COLORREF second)
 {
-    scene.Header().background = {.kind = kind, .angle = 1.1f, .cycles = 1, .colorMask = 3, .colors = {first, second}};
+    scene.Header().background = {
+        .kind = kind, .angle = 1.1f, .cycles = 1, .colorMask = 3, .colors = {first, second}};
 }
 
 GE* Turn(GE* ge, float angle)
@@ -82,7 +83,8 @@ GE* AddStar(TestScene& scene, POINT at)
 GE* AddHeart(TestScene& scene, POINT at)
 {
     return scene.AddBezier(
-        at, {{0, 1200}, {-2400, -400}, {-700, -1900}, {0, -600}, {700, -1900}, {2400, -400}, {0, 1200}}, true);
+        at, {{0, 1200}, {-2400, -400}, {-700, -1900}, {0, -600}, {700, -1900}, {2400, -400}, {0, 1200}},
+        true);
 }
 
 GE* AddArc(TestScene& scene, POINT at)
@@ -98,7 +100,9 @@ void BuildShapes(TestScene& scene)
     Outlined(Filled(AddArc(scene, Cell(0)), kGold), kNavy, 160);
     Graded(AddHeart(scene, Cell(1)), FILL_LINEAR, {kCoral, kNavy}, 1.57f);
     Graded(scene.AddShape(GE_CIRCLE, Cell(2), {2700, 2700}), FILL_RADIAL, {kCream, kGold, kCoral});
-    Turn(Outlined(Graded(scene.AddEllipse(Cell(3), {3000, 1700}), FILL_LINEAR, {kTeal, kCream}, 0, 4), kNavy, 60), 0.6f);
+    Turn(Outlined(Graded(scene.AddEllipse(Cell(3), {3000, 1700}), FILL_LINEAR, {kTeal, kCream}, 0, 4), kNavy,
+                  60),
+         0.6f);
     for (int ray = 0; ray < 6; ++ray)
         Turn(Outlined(scene.AddLine(Cell(4), {300, 0}, {1400, 0}), kNavy, 8 << ray), ray * 1.05f);
     Outlined(Filled(AddStar(scene, Cell(5)), kGold), kCoral, 90);
@@ -109,7 +113,8 @@ void BuildShapes(TestScene& scene)
     SeeThrough(Outlined(Filled(AddStar(scene, Cell(9)), kGold), kCoral, 300), 40);
     GE* sheared = SeeThrough(Graded(scene.AddRect(Cell(10), {1900, 2200}), FILL_LINEAR, {kGold, kTeal}), 20);
     sheared->shearX = 0.4f;
-    Turn(scene.Group({Filled(scene.AddRect(Cell(11), {2200, 2200}), kTeal), Filled(AddArc(scene, Cell(11)), kCream)}),
+    Turn(scene.Group(
+             {Filled(scene.AddRect(Cell(11), {2200, 2200}), kTeal), Filled(AddArc(scene, Cell(11)), kCream)}),
          -0.5f);
 }
 
@@ -119,7 +124,10 @@ void BuildText(TestScene& scene)
     GE* kerned = Filled(scene.AddText({7200, 1500}, "WAVY Type", 100), kNavy);
     kerned->data.text.kerning = TRUE;
     ComputeTextAdvances(scene, kerned);
-    Shadowed(Outlined(Graded(scene.AddText({7200, 4300}, "Lumivane", 110), FILL_LINEAR, {kGold, kCoral}, 1.57f), kNavy, 40), 8);
+    Shadowed(
+        Outlined(Graded(scene.AddText({7200, 4300}, "Lumivane", 110), FILL_LINEAR, {kGold, kCoral}, 1.57f),
+                 kNavy, 40),
+        8);
     Turn(Filled(scene.AddText({3300, 8200}, "Two lines,\nturned", 48), kTeal), -0.35f);
     Hollow(Outlined(scene.AddText({10200, 7200}, "Hollow", 80), kCoral, 30))->shearX = 0.3f;
     SeeThrough(Filled(scene.AddText({10200, 9000}, "Hollow", 80), kNavy), 70)->flags |= GEF_FLIPV;
@@ -184,9 +192,11 @@ protected:
 
     Picture RenderFile(SIZE size, const char* name)
     {
-        EXPECT_TRUE(ForegroundImagePrint(
-            {.owner = scene_, .imageName = name, .outputBitmap = {0, 0, size.cx - 1, size.cy - 1}, .bitsPerPixel = 24},
-            false));
+        EXPECT_TRUE(ForegroundImagePrint({.owner = scene_,
+                                          .imageName = name,
+                                          .outputBitmap = {0, 0, size.cx - 1, size.cy - 1},
+                                          .bitsPerPixel = 24},
+                                         false));
         return LoadPicture(name);
     }
 
@@ -214,7 +224,8 @@ protected:
 TEST_P(Gallery, LooksLikeItsReference)
 {
     EXPECT_TRUE(MatchesReference(RenderFile({660, 510}, "picture.tga"),
-                                 std::string{"tests/render/gallery/"} + GetParam().name + ".png", {.levels = 8}));
+                                 std::string{"tests/render/gallery/"} + GetParam().name + ".png",
+                                 {.levels = 8}));
 }
 
 TEST_P(Gallery, AFileWrittenInStripsIsThePictureRenderedAtOnce)
@@ -232,10 +243,12 @@ TEST_P(Gallery, SmallTilesMeetWithoutASeamAtEitherQuality)
 {
     constexpr SIZE kSize{330, 255};
     for (const PaintQuality quality : {PaintQuality::Fast, PaintQuality::Final})
-        EXPECT_TRUE(PicturesMatch(RenderInTiles(kSize, {53, 7}, quality), RenderInTiles(kSize, kSize, quality)));
+        EXPECT_TRUE(
+            PicturesMatch(RenderInTiles(kSize, {53, 7}, quality), RenderInTiles(kSize, kSize, quality)));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Gallery,
                          testing::Values(Exhibit{"shapes", BuildShapes}, Exhibit{"text", BuildText},
-                                         Exhibit{"pictures", BuildPictures}, Exhibit{"shadows", BuildShadows}),
+                                         Exhibit{"pictures", BuildPictures},
+                                         Exhibit{"shadows", BuildShadows}),
                          [](const auto& exhibit) { return exhibit.param.name; });

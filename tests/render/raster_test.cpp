@@ -52,7 +52,8 @@ int WindingNumber(const Contour& contour, Vec point)
     int winding = 0;
     Vec from = contour.points.back();
     for (const Vec to : contour.points) {
-        if ((from.y <= point.y) != (to.y <= point.y) && (Cross(to - from, point - from) > 0) == (to.y > from.y))
+        if ((from.y <= point.y) != (to.y <= point.y) &&
+            (Cross(to - from, point - from) > 0) == (to.y > from.y))
             winding += to.y > from.y ? 1 : -1;
         from = to;
     }
@@ -66,7 +67,8 @@ double DistanceTo(const Contour& contour, Vec point)
     for (size_t index = 0; index < count - !contour.closed; ++index) {
         const Vec from = contour.points[index];
         const Vec along = contour.points[(index + 1) % count] - from;
-        const double t = along == Vec{} ? 0 : std::clamp(Dot(point - from, along) / Dot(along, along), 0.0, 1.0);
+        const double t =
+            along == Vec{} ? 0 : std::clamp(Dot(point - from, along) / Dot(along, along), 0.0, 1.0);
         least = std::min(least, Length(from + along * t - point));
     }
     return least;
@@ -174,7 +176,8 @@ TEST(Blend, WholeRowsFollowTheFormulaAtEveryAlpha)
             return alpha ? source : target;
         Pixel pixel = 0;
         for (const int shift : {0, 8, 16})
-            pixel |= (alpha * (source >> shift & 255) + (255 - alpha) * (target >> shift & 255) + 128) >> 8 << shift;
+            pixel |= (alpha * (source >> shift & 255) + (255 - alpha) * (target >> shift & 255) + 128) >>
+                     8 << shift;
         return pixel;
     };
     for (int alpha = 0; alpha <= 255; ++alpha) {
@@ -206,8 +209,8 @@ TEST(Blur, ShrinksAndEnlargesWithTheSplineAndAnyWindowOfItIsExact)
             rows[y][x] = x < 70 ? 255 : gRandom() % 256;
     }
     for (const double factor : {0.1, 0.2, 2.0 / 3, 1.0, 2.0}) {
-        const Rows shrunk =
-            ResampleAndTurn(ResampleAndTurn(rows, std::lround(kWidth * factor)), std::lround(kHeight * factor));
+        const Rows shrunk = ResampleAndTurn(ResampleAndTurn(rows, std::lround(kWidth * factor)),
+                                            std::lround(kHeight * factor));
         const Rows expected = ResampleAndTurn(ResampleAndTurn(shrunk, kWidth), kHeight);
         const RECT part{33, 9, 78, 14};
         const Plane whole = BlurWindow(rows, factor, {0, 0, kWidth, kHeight});

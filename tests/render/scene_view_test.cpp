@@ -72,7 +72,8 @@ TEST_F(SceneView, BackgroundShadowsLieUnderEveryElementAndHiddenOnesAreLeftOut)
     caster->attr.shadowColor = kGreen;
     scene_.AddRect(kCenter)->flags &= ~GEF_LAYERVISIBLE;
     scene_.AddRect(kCenter)->flags |= GEF_DELETED;
-    for (const auto& [style, color] : {std::pair{SHADOW_ON_OBJECTS, kGreen}, {SHADOW_ON_BACKGROUND, kBlack}}) {
+    for (const auto& [style, color] :
+         {std::pair{SHADOW_ON_OBJECTS, kGreen}, {SHADOW_ON_BACKGROUND, kBlack}}) {
         caster->attr.shadowStyle = style;
         UpdateGE(scene_, caster);
         Repaint();
@@ -109,8 +110,9 @@ TEST_F(SceneView, RenderQualityChoosesWhatIsSmoothed)
         BOOL own;
         int width;
         bool smooth;
-    } cases[] = {{AA_OFF, TRUE, 300, false},     {AA_ON, FALSE, 300, true},        {AA_OPTIONAL, FALSE, 300, false},
-                 {AA_OPTIONAL, TRUE, 300, true}, {AA_BELOW_2K, FALSE, 2047, true}, {AA_BELOW_2K, TRUE, 2048, false}};
+    } cases[] = {{AA_OFF, TRUE, 300, false},       {AA_ON, FALSE, 300, true},
+                 {AA_OPTIONAL, FALSE, 300, false}, {AA_OPTIONAL, TRUE, 300, true},
+                 {AA_BELOW_2K, FALSE, 2047, true}, {AA_BELOW_2K, TRUE, 2048, false}};
     for (const auto& [setting, own, width, smooth] : cases) {
         SetAntiAliasMode(GE_ELLIPSE, setting);
         disc_->attr.antiAlias = own;

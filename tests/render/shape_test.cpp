@@ -34,11 +34,12 @@ TEST(Shapes, AnEdgeIsBlendedByFourLevelsForEachSubpixel)
 {
     Easel easel;
     // From pixel 90.5 to 110.5 across, and from 90.125 to 110.125 down.
-    const Picture picture = easel.Draw(Filled(easel.AddRect({804, 801}, {160, 160}), Grey(200)), DRAW_ANTIALIASED, Grey(40));
+    const Picture picture =
+        easel.Draw(Filled(easel.AddRect({804, 801}, {160, 160}), Grey(200)), DRAW_ANTIALIASED, Grey(40));
     EXPECT_EQ(picture.At(100, 100), Grey(200));
-    EXPECT_EQ(picture.At(90, 100), Grey(120));  // 32 of 64: (128 x 200 + 127 x 40 + 128) >> 8
-    EXPECT_EQ(picture.At(100, 90), Grey(180));  // 56: (224 x 200 + 31 x 40 + 128) >> 8
-    EXPECT_EQ(picture.At(110, 110), Grey(50));  // 4: (16 x 200 + 239 x 40 + 128) >> 8
+    EXPECT_EQ(picture.At(90, 100), Grey(120)); // 32 of 64: (128 x 200 + 127 x 40 + 128) >> 8
+    EXPECT_EQ(picture.At(100, 90), Grey(180)); // 56: (224 x 200 + 31 x 40 + 128) >> 8
+    EXPECT_EQ(picture.At(110, 110), Grey(50)); // 4: (16 x 200 + 239 x 40 + 128) >> 8
     EXPECT_EQ(picture.BoundsOfAllBut(Grey(40)), (RECT{90, 90, 111, 111}));
 }
 
@@ -50,8 +51,11 @@ TEST(Shapes, TransparencyWeighsAsEachModeRoundsIt)
         int transparency;
         GEDrawMode mode;
         int level;
-    } cases[] = {{50, DRAW_FAST, 127}, {50, DRAW_ANTIALIASED, 128}, {40, DRAW_ANTIALIASED, 152},
-                 {100, DRAW_FAST, 0},  {100, DRAW_ANTIALIASED, 0}};
+    } cases[] = {{50, DRAW_FAST, 127},
+                 {50, DRAW_ANTIALIASED, 128},
+                 {40, DRAW_ANTIALIASED, 152},
+                 {100, DRAW_FAST, 0},
+                 {100, DRAW_ANTIALIASED, 0}};
     for (const auto& [transparency, mode, level] : cases) {
         rect->attr.transparency = transparency;
         EXPECT_EQ(easel.Draw(rect, mode).At(100, 100), Grey(level)) << transparency << " in mode " << mode;
@@ -95,8 +99,10 @@ TEST(Shapes, EveryTypeCoversItsExactArea)
         {"arc", Outlined(AddQuarterArc(easel), kWhite, 48), kPi * 25 * 6 + kPi * 9},
         {"hexagon", Filled(hexagon, kWhite), 1.5 * std::sqrt(3) * 50 * 50},
         {"turned", Filled(turned, kWhite), 100 * 30},
-        {"open polygon", Filled(easel.AddPoly(kMiddle, {{0, 0}, {640, 0}, {0, 480}}, false), kWhite), 80 * 60 / 2},
-        {"arch", Filled(easel.AddBezier(kMiddle, {{0, 0}, {0, 640}, {640, 640}, {640, 0}}), kWhite), 0.6 * 80 * 80},
+        {"open polygon", Filled(easel.AddPoly(kMiddle, {{0, 0}, {640, 0}, {0, 480}}, false), kWhite),
+         80 * 60 / 2},
+        {"arch", Filled(easel.AddBezier(kMiddle, {{0, 0}, {0, 640}, {640, 640}, {640, 0}}), kWhite),
+         0.6 * 80 * 80},
         {"line", Outlined(easel.AddLine(kMiddle, {-240, -320}, {240, 320}), kWhite, 80), 100 * 10 + kPi * 25},
         {"a pen does not scale", scaledRing, 2 * kPi * 50 * 4},
     };
@@ -170,7 +176,8 @@ TEST(Shapes, TheGreyOutlineErasesItself)
     Easel easel;
     const Canvas canvas{200, 200, kBlack};
     Easel::Map(canvas);
-    for (const GEType type : {GE_ARC, GE_BEZIER, GE_ELLIPSE, GE_LINE, GE_POLY, GE_RECT, GE_REGPOLY, GE_TEXT}) {
+    for (const GEType type :
+         {GE_ARC, GE_BEZIER, GE_ELLIPSE, GE_LINE, GE_POLY, GE_RECT, GE_REGPOLY, GE_TEXT}) {
         GE* ge = easel.AddAny(type, kMiddle);
         ge->angle = 0.4f;
         EXPECT_TRUE(DrawGE(canvas, ge, DRAW_OUTLINE));
@@ -241,7 +248,8 @@ TEST(HitTest, FindsTheTopmostElementThatCanBePicked)
     constexpr POINT kAt{4000, 4000};
     GE* bezier = scene.AddBezier(kAt, {{-900, 300}, {-900, -900}, {900, -900}, {900, 300}}, true);
     GE* member = scene.AddEllipse(kAt);
-    GE* group = scene.Group({scene.Group({member, scene.AddRect({8000, 4000})}), scene.AddRect({8000, 6000})});
+    GE* group =
+        scene.Group({scene.Group({member, scene.AddRect({8000, 4000})}), scene.AddRect({8000, 6000})});
     scene.AddRect(kAt)->flags |= GEF_LAYERLOCKED;
     scene.AddRect(kAt)->flags &= ~GEF_LAYERVISIBLE;
 

@@ -67,7 +67,7 @@ private:
     int fillMask_; // the bits of the winding number that mean "inside"
     int row_;
     int nextChange_ = INT32_MIN; // the first line on which an edge starts or ends
-    std::vector<Edge> waiting_; // the topmost last
+    std::vector<Edge> waiting_;  // the topmost last
     std::vector<Edge> active_;
     std::vector<int> change_;       // per pixel: its samples inside less those of its left neighbour
     std::vector<uint32_t> touched_; // one bit per entry of change_, so that runs cost nothing to cross
