@@ -11,9 +11,6 @@ endfunction()
 function(add_dll name)
     find_files(sources ${name} *.cpp *.rc *.def)
     add_library(${name} INTERFACE)
-    if(NOT sources MATCHES "\\.cpp") # BOOTSTRAP
-        return() # BOOTSTRAP
-    endif() # BOOTSTRAP
     add_library(${name}_dll SHARED ${sources})
     set_target_properties(${name}_dll PROPERTIES OUTPUT_NAME ${name})
     string(TOUPPER ${name} upper)
@@ -29,11 +26,6 @@ endfunction()
 # scripts join lvdesk_resources, because a linker never takes resources out of a static library.
 function(add_layer name)
     find_files(sources lvdesk/${name} *.cpp)
-    if(NOT sources) # BOOTSTRAP
-        add_library(${name} INTERFACE) # BOOTSTRAP
-        target_link_libraries(${name} INTERFACE ${ARGN}) # BOOTSTRAP
-        return() # BOOTSTRAP
-    endif() # BOOTSTRAP
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
 
