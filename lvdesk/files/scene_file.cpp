@@ -23,6 +23,16 @@ SceneHeader SettingsToStore(SceneHeader settings, NameList& names)
     return settings;
 }
 
+// Pictures are read again at every render, and by then a file dialog may have moved the current directory.
+// So a name without a folder is tied to the scene's own folder, if the picture is there.
+NameList TiedToFolder(const NameList& names, std::string_view folder)
+{
+    return names.Renamed([&](const std::string& name) {
+        const std::string beside = JoinPath(folder, name);
+        return FolderOf(name).empty() && FileExists(beside) ? beside : name;
+    });
+}
+
 // Tells the user of each missing picture file once, however many elements show it.
 class PictureFinder {
 public:
@@ -130,6 +140,7 @@ SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling, Sce
     if (!GetSceneHeader(dc) || !DecodeFile(path, how, scene))
         return SceneReadResult::Error;
 
+    scene.content.names = TiedToFolder(scene.content.names, FolderOf(path));
     PictureFinder pictures{scene.content.names};
     if (!merges)
         ForgetMissingPictures(scene.settings, pictures);

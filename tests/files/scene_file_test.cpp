@@ -1,4 +1,5 @@
 #include "common/bytes.h"
+#include "common/path.h"
 #include "lvdesk/files/scene_file.h"
 #include "lvdesk/pictures/picture_writer.h"
 #include "lvdesk/scene/atoms.h"
@@ -280,6 +281,21 @@ TEST(SceneFile, LeavesOutWhatShowsAMissingPictureAndSaysSoOnce)
     EXPECT_EQ(scene.Elements().back()->data.group.memberCount, 1);
     EXPECT_EQ(scene.Header().background.kind, BACKGROUND_SOLID);
     EXPECT_EQ(scene.Header().background.imageAtom, 0);
+}
+
+TEST(SceneFile, FindsAPictureWithoutAFolderBesideTheScene)
+{
+    MakePicture("wood.tga");
+    TestScene source;
+    source.AddImage({0, 0}, {90, 90}, "wood.tga");
+    const std::string folder = CurrentDirectory();
+    ASSERT_TRUE(WriteSceneFile(source, "a.wsc"));
+
+    const ScratchFolder elsewhere;
+    TestScene scene;
+    ASSERT_EQ(ReadSceneFile(scene, JoinPath(folder, "a.wsc").c_str(), StopPolling::Off),
+              SceneReadResult::Read);
+    EXPECT_EQ(AtomName(scene.Elements().at(0)->attr.imageAtom), JoinPath(folder, "wood.tga"));
 }
 
 TEST(SceneFile, TheDefaultSettingsTravelWithoutElementsOrStoredPointers)

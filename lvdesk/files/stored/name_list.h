@@ -17,6 +17,16 @@ public:
     // Empty for 0 and for an index beyond the list.
     std::string Get(NameIndex index) const;
 
+    // A list of what `rename` makes of each name, under the same indexes.
+    template <class Rename>
+    NameList Renamed(Rename rename) const
+    {
+        NameList renamed;
+        for (const std::string& name : names_)
+            renamed.Append(rename(name));
+        return renamed;
+    }
+
     int Count() const { return static_cast<int>(names_.size()); }
     int StoredBytes() const { return storedBytes_; }
 
