@@ -163,7 +163,8 @@ bool UpdateGeometricGE(HDC dc, GE* ge)
 bool UpdateImageGE(HDC dc, GE* ge)
 {
     UpdateBounds(dc, ge);
-    if (skipImageCache)
+    // An import leaves an Image without a picture when its file is missing, and has said so.
+    if (skipImageCache || !ge->attr.imageAtom)
         return true;
     const std::string name = AtomName(ge->attr.imageAtom);
     if (TakeTexture(ge->attr, name))

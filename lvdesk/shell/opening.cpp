@@ -1,9 +1,13 @@
 #include "lvdesk/shell/opening.h"
 
+#include "common/path.h"
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/base/status.h"
+#include "lvdesk/dialogs/file/file_dialogs.h"
+#include "lvdesk/dialogs/file/font_substitution.h"
+#include "lvdesk/files/dos_import.h"
 #include "lvdesk/files/scene_file.h"
 #include "lvdesk/modeler/edit/zoom.h"
 #include "lvdesk/pictures/file_type.h"
@@ -29,6 +33,14 @@ SceneReadResult ReadWithStatus(HDC dc, const std::string& path, const char* acti
     const SceneReadResult result = ReadSceneFile(dc, path.c_str(), StopPolling::On);
     ClearStatusText(PANE_MESSAGE);
     return result;
+}
+
+bool ImportWithStatus(HDC dc, const std::string& path)
+{
+    const WaitCursor waiting{dc};
+    SetStatusText(PANE_MESSAGE, "Importing " + path);
+    const OnExit clear{[] { ClearStatusText(PANE_MESSAGE); }};
+    return ImportDOSZELScene(dc, path, GetFileFolder(FileFolder::PictureOpen), AskFontSubstitute);
 }
 
 // A 32-bit process runs out of addresses long before the machine runs out of memory.
@@ -80,6 +92,21 @@ bool OpenObjectFile(HDC dc, const std::string& path)
                                        : SceneReadResult::Error;
     if (result != SceneReadResult::Read)
         return result == SceneReadResult::Error && Fail(MSG_OBJECT_UNREADABLE, path);
+    SetSceneModified(dc);
+    ShowChangedView(dc);
+    return true;
+}
+
+bool ImportSceneFile(const std::string& path)
+{
+    const HWND window = CreateSceneWindow(WithExtension(path, ".wsc"));
+    if (!window)
+        return false;
+    const HDC dc = DocumentDC(window);
+    if (!ImportWithStatus(dc, path)) {
+        DiscardDocument(window);
+        return Fail(MSG_IMPORT_FAILED, path);
+    }
     SetSceneModified(dc);
     ShowChangedView(dc);
     return true;

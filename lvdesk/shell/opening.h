@@ -7,6 +7,8 @@
 
 bool OpenSceneFile(const std::string& path);
 bool OpenImageFile(const std::string& path);
+// Reads a DOS scene into a new window, where it counts as modified and has no file yet.
+bool ImportSceneFile(const std::string& path);
 // Adds the file's elements to the scene.
 bool OpenObjectFile(HDC dc, const std::string& path);
 

@@ -11,7 +11,9 @@
 #include "lvdesk/shell/default_settings.h"
 #include "lvdesk/shell/fatal_error.h"
 #include "lvdesk/shell/menus.h"
+#include "lvdesk/shell/plugins.h"
 #include "lvdesk/shell/string_ids.h"
+#include "lvdesk/shell/twain/twain.h"
 #include "lvdesk/shell/window_classes.h"
 
 #include <commctrl.h>
@@ -50,6 +52,9 @@ void FillImageMenu()
 {
     const HMENU menu = MenuContaining(CMD_PLUGIN_FIRST);
     DeleteMenu(menu, 0, MF_BYPOSITION);
+    UINT id = CMD_PLUGIN_FIRST;
+    for (const std::string& label : FindImagePlugins())
+        AppendMenuA(menu, MF_STRING, id++, label.c_str());
 }
 
 bool CreateMainWindows(int showCommand)
@@ -71,7 +76,7 @@ void RunMessageLoop(HACCEL accelerators)
 {
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (TranslateMDISysAccel(gApp.client, &message) ||
+        if (TwainProcessMessage(message) || TranslateMDISysAccel(gApp.client, &message) ||
             TranslateAcceleratorA(gApp.frame, accelerators, &message))
             continue;
         TranslateMessage(&message);
@@ -99,4 +104,5 @@ void RunProgram(int showCommand)
         return;
     RunMessageLoop(accelerators);
     SaveUserDefaults();
+    TwainClose();
 }

@@ -12,8 +12,6 @@ constexpr size_t kNodeBytes = 24;
 constexpr size_t kTextRunBytes = 40;
 constexpr size_t kAdvanceBytes = 4;
 
-constexpr int kLeastSides = 3;
-constexpr int kMostSides = 1000;
 constexpr int kLargestEmSquare = UINT16_MAX;
 
 void RectFields(RecordFields& fields, RECT& rect)

@@ -45,6 +45,9 @@ struct StoredCounts {
 // parent is an earlier group.
 DecodeResult DecodeElements(ByteReader& in, StoredCounts counts, ElementForm form, StoredElements& stored);
 
+constexpr int kLeastSides = 3;
+constexpr int kMostSides = 1000;
+
 // ---- Shared with the scene's settings ----
 
 // More would take the gradient painters very long; the dialogs offer ten.

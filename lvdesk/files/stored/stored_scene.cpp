@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::string_view kSignature = "VQN1SC05";
 constexpr int32_t kSettingsBytes = 3520;
-constexpr int kMostLightDrop = 200;
 
 void PageFields(RecordFields& fields, SceneHeader& settings)
 {

@@ -4,6 +4,8 @@
 #include "lvdesk/files/stored/stored_element.h"
 #include "lvdesk/scene/settings.h"
 
+constexpr int kMostLightDrop = 200;
+
 // The background's and the default styles' `imageAtom`. In stored settings these hold name indexes.
 std::vector<ATOM*> PictureFieldsOf(SceneHeader& settings);
 

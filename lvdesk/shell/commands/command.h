@@ -61,5 +61,6 @@ extern const CommandTable kViewCommands;
 extern const CommandTable kBuildCommands;
 extern const CommandTable kSelectCommands;
 extern const CommandTable kModifyCommands;
+extern const CommandTable kImageCommands;
 extern const CommandTable kWindowCommands;
 extern const CommandTable kHelpCommands;

@@ -7,6 +7,7 @@
 #include "lvdesk/shell/saving.h"
 #include "lvdesk/shell/scene_window.h"
 #include "lvdesk/shell/string_ids.h"
+#include "lvdesk/shell/twain/twain.h"
 
 namespace {
 
@@ -49,6 +50,12 @@ void Close(const Command& command)
     SendMessageA(command.window, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void Import(const Command&)
+{
+    if (const auto path = GetImportFileName(gApp.frame))
+        ImportSceneFile(*path);
+}
+
 // No format can be exported, which is why the menu never offers this.
 void Export(const Command&)
 {
@@ -68,7 +75,10 @@ constexpr CommandRow kRows[] = {
     {CMD_CLOSE, Close},
     {CMD_SAVE, OnDocument<SaveDocument>},
     {CMD_SAVE_AS, OnDocument<SaveDocumentAs>},
+    {CMD_IMPORT, Import},
     {CMD_EXPORT, Export},
+    {CMD_SELECT_SOURCE, Call<TwainSelectSource>},
+    {CMD_ACQUIRE, Call<TwainAcquire>},
     {CMD_PRINT_TO_FILE, OnDocument<PrintToFile>},
     {CMD_EXIT, Exit},
     {CMD_RECENT_FIRST, CMD_RECENT_LAST, OpenRecent},

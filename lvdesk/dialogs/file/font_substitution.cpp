@@ -1,0 +1,53 @@
+#include "lvdesk/dialogs/file/font_substitution.h"
+
+#include "common/guards.h"
+#include "common/text.h"
+#include "lvdesk/base/app.h"
+#include "lvdesk/base/font_substitutes.h"
+#include "lvdesk/dialogs/file/font_substitution_ids.h"
+#include "lvdesk/dialogs/kit/form.h"
+
+namespace {
+
+// Text is drawn from outlines, so no other kind of font will do. "@" marks the turned twin of a family.
+int CALLBACK EnumFontFamProc(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM names)
+{
+    if (type & TRUETYPE_FONTTYPE && font->lfFaceName[0] != '@')
+        reinterpret_cast<std::vector<std::string>*>(names)->emplace_back(font->lfFaceName);
+    return TRUE;
+}
+
+// The faces of one family, or one of every family for null.
+std::vector<std::string> TrueTypeFaces(const char* family)
+{
+    std::vector<std::string> names;
+    EnumFontFamiliesA(WindowDC{nullptr}, family, EnumFontFamProc, reinterpret_cast<LPARAM>(&names));
+    std::ranges::sort(names, {}, ToLower);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+} // namespace
+
+std::string AskFontSubstitute(const std::string& font)
+{
+    if (const std::optional<std::string> stored = GetFontSubstitute(font))
+        return *stored;
+    if (!TrueTypeFaces(font.substr(0, LF_FACESIZE - 1).c_str()).empty())
+        return font;
+
+    static bool keep = true;
+    const std::vector<std::string> families = TrueTypeFaces(nullptr);
+    size_t chosen = 0;
+    const auto describe = [&](Form& form) {
+        form.Label(IDC_MISSING_FONT, font);
+        form.List(IDC_SUBSTITUTE_FONT, chosen, families);
+        form.Check(IDC_KEEP_SUBSTITUTE, keep);
+        form.Button(IDCANCEL); // Escape is no answer.
+    };
+    if (families.empty() || RunDialog("FONTSUB", gApp.frame, describe) != IDOK || chosen >= families.size())
+        return font;
+    if (keep)
+        WriteFontSubstitute(font, families[chosen]);
+    return families[chosen];
+}

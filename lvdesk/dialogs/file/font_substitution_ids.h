@@ -1,0 +1,5 @@
+#pragma once
+
+#define IDC_MISSING_FONT 102
+#define IDC_SUBSTITUTE_FONT 103
+#define IDC_KEEP_SUBSTITUTE 104

@@ -1,0 +1,111 @@
+#include "lvdesk/shell/plugins.h"
+
+#include "common/owner.h"
+#include "common/text.h"
+#include "lvdesk/base/app.h"
+#include "lvdesk/base/preferences.h"
+#include "lvdesk/dialogs/object/crop_image.h"
+#include "lvdesk/render/wait_cursor.h"
+#include "lvdesk/scene/registry.h"
+#include "lvdesk/scene/texture_cache.h"
+#include "sdk/lumivane_plugin.h"
+
+namespace {
+
+static_assert(sizeof(LumivanePicture) == sizeof(ImageDIB));
+static_assert(sizeof(LumivaneImageWindow) == sizeof(ImageWindowRecord));
+static_assert(offsetof(LumivaneImageWindow, crop) == offsetof(ImageWindowRecord, crop));
+static_assert(offsetof(LumivaneImageWindow, dib) == offsetof(ImageWindowRecord, dib));
+
+constexpr size_t kMostPlugins = 20;
+constexpr int kLabelSize = 32;
+
+struct Plugin {
+    std::string file;
+    std::string label;
+};
+
+std::vector<Plugin> gPlugins;
+
+// By full path, with the libraries that it needs looked for beside it: file dialogs move the current
+// directory.
+OwnedLibrary LoadPlugin(const std::string& file)
+{
+    return OwnedLibrary{
+        LoadLibraryExA(StartupFile(file.c_str()).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)};
+}
+
+void AddPlugin(const std::string& file)
+{
+    const OwnedLibrary library = LoadPlugin(file);
+    const auto getLabel = library ? FindExport<decltype(&GetMenuLabel)>(library, "GetMenuLabel") : nullptr;
+    if (!getLabel)
+        return;
+    char label[kLabelSize]{};
+    getLabel(label, kLabelSize);
+    gPlugins.push_back({file, std::string{TextOf(label)}});
+}
+
+// The picture may have been reduced, or replaced by a plug-in, since the crop was chosen.
+void KeepCropInside(ImageWindowRecord& record)
+{
+    record.crop = UsableCrop(record.crop, record.dib->Size());
+}
+
+// An older copy would undo more than its label says, so it goes even when no new one takes its place.
+void SaveImageUndo(ImageWindowRecord& record, const std::string& label)
+{
+    ZelMemFree(std::exchange(record.undoDib, nullptr));
+    CopyText(record.undoLabel, "");
+    const SIZE size = record.dib->Size();
+    OwnedImageDIB copy = gUserDefaults.imageUndoEnabled ? CreateImageDIB(size) : nullptr;
+    if (!copy)
+        return;
+    *copy = *record.dib;
+    std::copy_n(record.dib->Pixels(), static_cast<size_t>(size.cx) * size.cy, copy->Pixels());
+    record.undoDib = copy.release();
+    CopyText(record.undoLabel, label.substr(0, label.find_last_not_of('.') + 1));
+}
+
+} // namespace
+
+std::vector<std::string> FindImagePlugins()
+{
+    gPlugins.clear();
+    WIN32_FIND_DATAA found;
+    const OwnedFind search{FindFirstFileA(StartupFile("VQNIMP??.DLL").c_str(), &found)};
+    for (bool more = search; more && gPlugins.size() < kMostPlugins; more = FindNextFileA(search, &found))
+        AddPlugin(found.cFileName);
+
+    std::vector<std::string> labels;
+    for (const Plugin& plugin : gPlugins)
+        labels.push_back(plugin.label);
+    return labels;
+}
+
+bool RunImagePlugin(HDC dc, size_t index)
+{
+    const OwnedLibrary library = index < gPlugins.size() ? LoadPlugin(gPlugins[index].file) : OwnedLibrary{};
+    if (!library)
+        return false;
+    const auto ask = FindExport<decltype(&ImageProcessDialog)>(library, "ImageProcessDialog");
+    const auto process = FindExport<decltype(&DoImageProcess)>(library, "DoImageProcess");
+    if (!ask || !process)
+        return false;
+
+    ImageWindowRecord& record = *GetWindowRecord(dc);
+    int answer = ask(gApp.frame);
+    for (; answer == LUMIVANE_PLUGIN_CROP; answer = ask(gApp.frame)) {
+        KeepCropInside(record);
+        CropImage(gApp.frame, record.path, record.crop);
+    }
+    if (answer != LUMIVANE_PLUGIN_PROCESS)
+        return answer != LUMIVANE_PLUGIN_CANCEL;
+
+    const WaitCursor waiting{dc};
+    SaveImageUndo(record, gPlugins[index].label);
+    KeepCropInside(record);
+    const int result = process(reinterpret_cast<LumivaneImageWindow*>(&record));
+    record.modified = TRUE;
+    return result != 0;
+}
