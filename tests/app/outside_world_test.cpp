@@ -98,6 +98,15 @@ TEST(Import, AsksForAMissingFontUntilTheAnswerIsKept)
     EXPECT_EQ(faces, "LIBERATION SANS,Liberation Mono,Liberation Serif,Liberation Serif,");
 }
 
+TEST(Import, AMissingPictureIsReportedOnceAndItsElementStays)
+{
+    Program app;
+    Import(app, SampleDosFile(0x301));
+    EXPECT_EQ(app.AnswerBox(), "Q:\\GONE\\PHOTO.BMP");
+    app.Command(CMD_RENDER);
+    EXPECT_EQ(app.SavedScene()->Elements().size(), 13U);
+}
+
 TEST(Import, AFailureLeavesNoWindow)
 {
     Program app;
