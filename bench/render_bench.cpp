@@ -1,13 +1,14 @@
-// Print to File against Cairo, and the repaint against bare GDI. All of it runs in the program's own frame,
-// with the status bar and the progress dialog alive.
+// The Print to File command against Cairo, and the repaint against bare GDI. All of it runs in the program's
+// own frame, with the status bar and the progress dialog alive.
 #include "bench/bench.h"
 
+#include "bench/print_command.h"
 #include "common/numeric.h"
 #include "common/owner.h"
 #include "common/text.h"
 #include "lvdesk/base/app.h"
+#include "lvdesk/pictures/picture_reader.h"
 #include "lvdesk/pictures/picture_writer.h"
-#include "lvdesk/print/picture_render.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/update.h"
 #include "lvdesk/scene/view.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr SIZE kLarge{4096, 2736};
 constexpr SIZE kHalf{2048, 1368};
+constexpr int kRuns = 3;
 constexpr double kMemoryLimit = 128;
 
 void HandleWaitingMessages()
@@ -68,25 +70,21 @@ public:
         return InsertGE(dc_, std::move(ge), GetGEList(dc_).top);
     }
 
-    void Print(SIZE size) const
-    {
-        Require(RunPrintToFile({.owner = dc_,
-                                .imageName = "ours.tga",
-                                .outputBitmap = {0, 0, size.cx - 1, size.cy - 1},
-                                .bitsPerPixel = 24}),
-                "Print to File");
-    }
-
-    double PrintSeconds(SIZE size) const
-    {
-        return BestSeconds([&] { Print(size); }, [] { DeleteFileA("ours.tga"); });
-    }
-
 private:
     std::mt19937 random_{1};
     HWND window_;
     HDC dc_;
 };
+
+// The best of a few runs of the command on the active scene.
+double PrintSeconds(SIZE size)
+{
+    double best = INFINITY;
+    for (int run = 0; run < kRuns; ++run)
+        best = std::min(best, RunPrintToFileCommand(size.cx));
+    Require(GetImageSize("ours.tga") == size, "printing at the chosen size");
+    return best;
+}
 
 // The scene in the form that cairo/reference.cpp reads.
 std::string EllipseList(HDC dc)
@@ -116,7 +114,6 @@ std::string Run(const std::string& command)
 
 void RaceCairo(const BenchScene& scene, const std::string& what, double limit)
 {
-    constexpr int kRuns = 3;
     constexpr double kMostMeanDifference = 0.01; // of the full range of a channel
 
     PutTextFile("scene.txt", EllipseList(scene.DC()));
@@ -124,17 +121,16 @@ void RaceCairo(const BenchScene& scene, const std::string& what, double limit)
     double cairo = INFINITY;
     for (int run = 0; run < kRuns; ++run)
         cairo = std::min(cairo, std::stod(Run("rm -f cairo.tga && " + reference + " scene.txt cairo.tga")));
-    const double ours = scene.PrintSeconds(kLarge);
+    const double ours = PrintSeconds(kLarge);
     const std::string difference = Run(
         "convert ours.tga cairo.tga -auto-orient -compose difference -composite -format '%[fx:mean]' info:");
     Require(std::stod(difference) < kMostMeanDifference, "drawing the same picture as Cairo");
     ReportRatio(what + " / Cairo", ours, cairo, limit);
 }
 
-void CompareSizes(const BenchScene& scene, const std::string& what)
+void CompareSizes(const std::string& what)
 {
-    ReportRatio(what + ", 4096 / 2048 pixels wide", scene.PrintSeconds(kLarge), scene.PrintSeconds(kHalf),
-                4.5);
+    ReportRatio(what + ", 4096 / 2048 pixels wide", PrintSeconds(kLarge), PrintSeconds(kHalf), 4.5);
 }
 
 double ResidentMegabytes()
@@ -146,7 +142,7 @@ double ResidentMegabytes()
 }
 
 // The system's own peak covers the life of the process, other benchmarks included, so this one is sampled.
-double PeakMegabytesOfPrint(const BenchScene& scene)
+double PeakMegabytesOfPrint()
 {
     std::atomic<bool> done = false;
     double peak = 0;
@@ -154,7 +150,7 @@ double PeakMegabytesOfPrint(const BenchScene& scene)
         for (; !done; Sleep(1))
             peak = std::max(peak, ResidentMegabytes());
     }};
-    scene.Print(kLarge);
+    RunPrintToFileCommand(kLarge.cx);
     done = true;
     sampler.join();
     return peak;
@@ -226,12 +222,12 @@ BENCHMARK(Render)
         BenchScene scene;
         fill(scene);
         Require(UpdateAllGE(scene.DC()), "updating the elements");
-        const std::string what = std::string{"Render "} + name;
+        const std::string what = std::string{"Print "} + name;
         if (cairoLimit > 0)
             RaceCairo(scene, what, cairoLimit);
         else
-            CompareSizes(scene, what);
-        ReportMemory(what + ", above idle", PeakMegabytesOfPrint(scene) - idle, kMemoryLimit);
+            CompareSizes(what);
+        ReportMemory(what + ", above idle", PeakMegabytesOfPrint() - idle, kMemoryLimit);
     }
 }
 
