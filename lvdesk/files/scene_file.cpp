@@ -153,3 +153,13 @@ SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling, Sce
         InsertElements(dc, std::move(scene.content));
     return SceneReadResult::Read;
 }
+
+std::optional<ScenePage> ReadScenePage(const char* path)
+{
+    StoredScene scene;
+    if (GetFileTypeCode(path) != FT_WSC || !DecodeFile(path, {.settingsOnly = true}, scene))
+        return std::nullopt;
+    const SceneHeader& settings = scene.settings;
+    return ScenePage{std::string{TextOf(settings.pageName)}, settings.orientation, settings.units,
+                     settings.pageFileSize};
+}

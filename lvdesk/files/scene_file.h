@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/win32.h"
+#include "lvdesk/scene/view.h"
 
 enum class SceneContent {
     Everything,
@@ -24,3 +25,6 @@ bool WriteSceneFile(HDC dc, const char* path, SceneContent content = SceneConten
 // UpdateAllGE and repaints.
 SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling,
                               SceneContent content = SceneContent::Everything);
+
+// The page of a ".WSC" file. Nothing for any other file, or one whose settings are damaged.
+std::optional<ScenePage> ReadScenePage(const char* path);

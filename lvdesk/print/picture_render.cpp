@@ -132,6 +132,9 @@ PrintResult RenderPicture(HDC scene, const PrintJob& job, const PrintObserver& o
     if (!file)
         return failed(PrintResult::WriteFailed, "WriteImageHeader()");
 
+    // No window is painted during the render, so what a dialog has covered is painted now.
+    if (gApp.frame)
+        RedrawWindow(gApp.frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     const FinalQuality quality;
     int strip = 1;
     SceneRenderer renderer{

@@ -3,6 +3,7 @@
 
 #include "common/numeric.h"
 #include "common/rect.h"
+#include "lvdesk/print/printer_settings.h"
 #include "lvdesk/scene/settings.h"
 
 #include <cstdint>
@@ -35,7 +36,11 @@ struct PrintJob {
     bool bCompress = false;
     bool bBackgroundrender = false;
     bool toneWhenDone = false;
+    PrinterSettings printer;
     std::uint16_t flags = 0; // PrintFlags
+
+    // A picture file that goes to the printer as it is; any other job renders a scene.
+    bool PrintsPicture() const { return (flags & FROM_IMAGE) && (flags & PRINT_TO_DEVICE); }
 
     SIZE PictureSize() const
     {

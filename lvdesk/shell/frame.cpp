@@ -2,7 +2,9 @@
 
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/commands.h"
+#include "lvdesk/base/messages.h"
 #include "lvdesk/base/preferences.h"
+#include "lvdesk/print/queue.h"
 #include "lvdesk/shell/bars/button_bars.h"
 #include "lvdesk/shell/bars/status_bar.h"
 #include "lvdesk/shell/commands/dispatcher.h"
@@ -46,7 +48,11 @@ bool CreateChildren()
 
 void OnClose()
 {
-    if (QueryCloseAllWindows())
+    if (!QueryCloseAllWindows())
+        return;
+    if (IsPrintQueueBusy())
+        ShowMessageBox(gApp.frame, MSG_QUEUE_ACTIVE);
+    else
         DestroyWindow(gApp.frame);
 }
 

@@ -1,6 +1,7 @@
 # A Wine prefix and an X display of the project's own, ended with the script that started them.
 
 started=()
+scratch=()
 
 end_started() {
     if [ -n "${own_prefix:-}" ]; then
@@ -11,6 +12,7 @@ end_started() {
         kill "${started[@]}" 2>/dev/null || true
         wait "${started[@]}" 2>/dev/null || true
     fi
+    rm -rf "${scratch[@]}"
 }
 trap end_started EXIT
 trap 'exit 130' INT TERM

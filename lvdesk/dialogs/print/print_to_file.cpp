@@ -51,7 +51,5 @@ void PrintToFile(HDC scene)
 
     if (IsPrintingDryRun())
         return LogJob(job);
-    // No window is painted during the render, so what the dialog covered is painted now.
-    RedrawWindow(gApp.frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     RunPrintToFile(job);
 }

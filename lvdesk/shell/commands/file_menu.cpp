@@ -1,4 +1,8 @@
 #include "lvdesk/dialogs/file/file_dialogs.h"
+#include "lvdesk/dialogs/print/print_queue.h"
+#include "lvdesk/dialogs/print/print_setup.h"
+#include "lvdesk/dialogs/print/print_status.h"
+#include "lvdesk/dialogs/print/print_to_device.h"
 #include "lvdesk/dialogs/print/print_to_file.h"
 #include "lvdesk/pictures/file_type.h"
 #include "lvdesk/shell/commands/command.h"
@@ -62,6 +66,21 @@ void Export(const Command&)
     GetExportFileName(gApp.frame);
 }
 
+void SetUpPrinter(const Command&)
+{
+    PrintSetupDialog(gApp.frame, ProgramPrinterSettings());
+}
+
+void ShowQueue(const Command&)
+{
+    ShowPrintQueue(gApp.frame);
+}
+
+void ShowQueueStatus(const Command&)
+{
+    ShowPrintStatus(gApp.frame);
+}
+
 void Exit(const Command&)
 {
     SendMessageA(gApp.frame, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -79,7 +98,11 @@ constexpr CommandRow kRows[] = {
     {CMD_EXPORT, Export},
     {CMD_SELECT_SOURCE, Call<TwainSelectSource>},
     {CMD_ACQUIRE, Call<TwainAcquire>},
+    {CMD_PRINT_TO_DEVICE, OnDocument<PrintToDevice>},
+    {CMD_PRINT_QUEUE, ShowQueue},
+    {CMD_PRINT_SETUP, SetUpPrinter},
     {CMD_PRINT_TO_FILE, OnDocument<PrintToFile>},
+    {CMD_PRINT_STATUS, ShowQueueStatus},
     {CMD_EXIT, Exit},
     {CMD_RECENT_FIRST, CMD_RECENT_LAST, OpenRecent},
 };

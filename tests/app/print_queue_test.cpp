@@ -1,0 +1,116 @@
+// The print queue, whose commands no menu offers: the tests send their ids.
+
+#include "common/file.h"
+#include "lvdesk/dialogs/print/print_file_ids.h"
+#include "lvdesk/dialogs/print/print_status_ids.h"
+#include "lvdesk/files/scene_file.h"
+#include "tests/app/queue_dialog.h"
+
+namespace {
+
+void SaveScene(const std::string& name, SIZE pixels = {})
+{
+    TestScene scene;
+    if (pixels.cx)
+        scene.SetPage(pixels.cx, pixels.cy, UNIT_PIXELS);
+    scene.AddRect(Center(GetPageRect(scene)), {4000, 4000});
+    ASSERT_TRUE(WriteSceneFile(scene, name.c_str()));
+}
+
+std::pair<int, int> PictureSize(const std::string& name)
+{
+    const Picture picture = LoadPicture(name);
+    EXPECT_EQ(picture.At(picture.width / 2, picture.height / 2), RGB(255, 0, 0)) << name;
+    return {picture.width, picture.height};
+}
+
+ProgramDialog OpenStatus(Program& app)
+{
+    app.Post(CMD_PRINT_STATUS);
+    app.Settle();
+    return app.Dialog("Print Status");
+}
+
+TEST(PrintQueue, RendersEachSceneIntoItsTargetAndTellsWhatBecameOfIt)
+{
+    SaveScene("paper.wsc");
+    SaveScene("screen.wsc", {640, 480});
+    SaveScene("own.wsc", {640, 480});
+    SaveScene("lost.wsc");
+    Program app;
+    const QueueDialog queue{app};
+    queue.Press(IDC_QUEUE_IMAGE_SETUP);
+    const ProgramDialog setup = app.Dialog("Image Setup");
+    setup.Enter(IDC_TARGET_DPI, "20").Enter(IDC_SETUP_PIXEL_WIDTH, "400");
+    app.SaveScreen("image_setup");
+    setup.Press(IDOK);
+    for (const char* name : {"paper.wsc", "screen.wsc", "lost.wsc", "own.wsc"})
+        queue.Add(IDC_QUEUE_ADD_SCENE, name);
+    app.SaveScreen("print_queue");
+
+    queue.EditSelected();
+    const ProgramDialog target = app.Dialog("Target Image").Press(IDC_TARGET_BROWSE);
+    app.ChooseFile("other.bmp");
+    target.Enter(IDC_TARGET_HEIGHT, "60");
+    app.SaveScreen("target_image");
+    target.Press(IDOK);
+    DeleteFileA("lost.wsc");
+    queue.Press(IDOK);
+
+    EXPECT_EQ(PictureSize("paper.tga"), std::pair(220, 170));
+    EXPECT_EQ(PictureSize("screen.tga"), std::pair(400, 300));
+    EXPECT_EQ(PictureSize("other.bmp"), std::pair(80, 60));
+    EXPECT_EQ(FileBytes("PQUEUE.ZEL").size(), 4 * 1412U);
+
+    const ProgramDialog status = OpenStatus(app);
+    EXPECT_TRUE(status.Text(IDC_JOB_STATUS).starts_with("Done - "));
+    status.Choose(IDC_JOB_LIST, "To File:\tlost.wsc - Error");
+    EXPECT_EQ(status.Text(IDC_JOB_NOTE), "Error: Disk Read Error");
+    app.SaveScreen("print_status");
+    status.Press(IDCANCEL);
+}
+
+TEST(PrintQueue, KeepsPendingJobsAndAsksBeforeAnythingIsOverwritten)
+{
+    SaveScene("a.wsc");
+    PutTextFile("a.tga", "older");
+    PutTextFile("bad.wsc", "no scene");
+    Program app{{"ZELTESTPRINT=1"}};
+    const QueueDialog first{app};
+    first.Add(IDC_QUEUE_ADD_SCENE, "bad.wsc");
+    EXPECT_EQ(app.AnswerBox(), "Invalid Scene Signature!");
+    EXPECT_FALSE(first.IsEnabled(IDOK));
+    first.Add(IDC_QUEUE_ADD_SCENE, "a.wsc").Add(IDC_QUEUE_ADD_SCENE, "a.wsc").Press(IDCANCEL);
+
+    const QueueDialog again{app};
+    EXPECT_FALSE(again.IsEnabled(IDC_QUEUE_TO_DEVICE));
+    again.Press(IDOK);
+    EXPECT_TRUE(app.AnswerBox(IDNO).starts_with("There are duplicate target file names"));
+    again.Press(IDC_QUEUE_REMOVE).Press(IDOK);
+    EXPECT_TRUE(app.AnswerBox(IDYES).starts_with("Existing Image Files will be overwritten."));
+    EXPECT_FALSE(app.HasDialog());
+    EXPECT_FALSE(FileExists("PQUEUE.ZEL"));
+    EXPECT_EQ(FileText("a.tga"), "older");
+}
+
+TEST(PrintQueue, TheProgramStaysOpenWhileAJobRuns)
+{
+    // The missing picture has the job ask the user, which is when other messages get through.
+    ASSERT_EQ(RunHostCommand("convert -size 4x4 xc:red -type TrueColor gone.bmp").status, 0);
+    TestScene scene;
+    scene.AddImage(Inches(2, 2), {900, 900}, JoinPath(CurrentDirectory(), "gone.bmp").c_str());
+    ASSERT_TRUE(WriteSceneFile(scene, "a.wsc"));
+    DeleteFileA("gone.bmp");
+    Program app;
+    QueueDialog{app}.Add(IDC_QUEUE_ADD_SCENE, "a.wsc").Press(IDOK);
+
+    PostMessageA(app.Frame(), WM_CLOSE, 0, 0);
+    app.Settle();
+    EXPECT_EQ(app.AnswerBox(), "Cannot Exit.\nPrint Queue Active!");
+    EXPECT_TRUE(app.AnswerBox().ends_with("file is missing!"));
+    EXPECT_TRUE(FileExists("a.tga"));
+    app.Post(CMD_EXIT);
+    EXPECT_EQ(app.WaitForExit(), 0U);
+}
+
+} // namespace
