@@ -1,10 +1,15 @@
 #include "lvdesk/dialogs/file/common_dialogs.h"
 
+#include "common/guards.h"
+#include "common/owner.h"
+#include "common/text.h"
 #include "ctlkit32/ctlkit32.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/dialogs/file/common_dialogs_ids.h"
 
 #include <commdlg.h>
+
+#include <vector>
 
 namespace {
 
@@ -34,11 +39,28 @@ UINT_PTR CALLBACK CommonColorDlgHookProc(HWND dialog, UINT message, WPARAM, LPAR
     return TRUE;
 }
 
+// The family that draws this font, which is another one where the font is not installed.
+std::string InstalledFamilyOf(const LOGFONTA& font)
+{
+    const WindowDC screen{nullptr};
+    const OwnedFont created{CreateFontIndirectA(&font)};
+    const Selected selected{screen, created};
+    // The names follow the record, which holds their offsets in place of pointers.
+    std::vector<char> block(GetOutlineTextMetricsA(screen, 0, nullptr));
+    auto* const metrics = reinterpret_cast<OUTLINETEXTMETRICA*>(block.data());
+    if (block.empty() || !GetOutlineTextMetricsA(screen, static_cast<UINT>(block.size()), metrics))
+        return std::string{TextOf(font.lfFaceName)};
+    return block.data() + reinterpret_cast<uintptr_t>(metrics->otmpFamilyName);
+}
+
 } // namespace
 
 std::optional<int> ChooseTextFont(HWND owner, LOGFONTA& font)
 {
+    // Given a face that is not in its list, the chooser would drop the size and the style as well.
+    const std::string family = InstalledFamilyOf(font);
     LOGFONTA edited = font;
+    CopyText(edited.lfFaceName, family);
     CHOOSEFONTA request{};
     request.lStructSize = sizeof request;
     request.hwndOwner = owner;
@@ -52,6 +74,8 @@ std::optional<int> ChooseTextFont(HWND owner, LOGFONTA& font)
     request.nSizeMax = kLargestPoints;
     if (!ChooseFontA(&request))
         return std::nullopt;
+    if (TextOf(edited.lfFaceName) == family)
+        CopyText(edited.lfFaceName, TextOf(font.lfFaceName));
     font = edited;
     return request.iPointSize;
 }

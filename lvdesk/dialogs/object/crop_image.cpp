@@ -9,7 +9,6 @@
 #include "lvdesk/dialogs/object/crop_image_ids.h"
 #include "lvdesk/pictures/picture_reader.h"
 #include "lvdesk/render/wait_cursor.h"
-#include "lvdesk/render/xor_feedback.h"
 #include "lvdesk/scene/texture_cache.h"
 
 #include <windowsx.h>
@@ -102,7 +101,14 @@ void DrawPicture(HDC dc, const Cropping& state)
     const RECT& at = state.drawn;
     SetDIBitsToDevice(dc, at.left, at.top, Width(at), Height(at), 0, 0, 0, Height(at), state.fitted->Pixels(),
                       state.fitted->Info(), DIB_RGB_COLORS);
-    XorRectangle(dc, RectBetween(ToBox(state, TopLeft(state.crop)), ToBox(state, BottomRight(state.crop))));
+
+    // Black around white shows on any picture, which an XOR line does not.
+    RECT frame = RectBetween(ToBox(state, TopLeft(state.crop)), ToBox(state, BottomRight(state.crop)));
+    ++frame.right;
+    ++frame.bottom;
+    const RECT around = Inflated(frame, 1, 1);
+    FrameRect(dc, &around, GetStockBrush(BLACK_BRUSH));
+    FrameRect(dc, &frame, GetStockBrush(WHITE_BRUSH));
 }
 
 // ---- Picking two corners with the mouse

@@ -55,7 +55,7 @@ void ShowStyleControls(Form& form, FillStyle style, bool shown)
     const bool linear = shown && style == FillStyle::Linear;
     const bool radial = shown && style == FillStyle::Radial;
     form.Show({IDC_PROPS_FILL, IDC_PROPS_TRANSPARENCY, IDC_PROPS_SIDES, IDC_PROPS_ANTI_ALIAS, IDC_PROPS_CAPS,
-               IDC_PROPS_ROUND, IDC_PROPS_SQUARE, IDC_PROPS_STYLE_LINE},
+               IDC_PROPS_ROUND, IDC_PROPS_SQUARE},
               shown);
     form.Show({IDC_PROPS_COLOR}, shown && style == FillStyle::Filled);
     form.ShowRange(IDC_PROPS_LINEAR_CHIPS, IDC_PROPS_LINEAR_CHIPS + kFillColorCount - 1, linear);

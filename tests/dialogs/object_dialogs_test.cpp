@@ -1,0 +1,145 @@
+// Object Preferences, Background and Crop Image.
+
+#include "lvdesk/dialogs/object/background.h"
+#include "lvdesk/dialogs/object/background_ids.h"
+#include "lvdesk/dialogs/object/crop_image.h"
+#include "lvdesk/dialogs/object/crop_image_ids.h"
+#include "lvdesk/dialogs/object/object_props.h"
+#include "lvdesk/dialogs/object/object_props_ids.h"
+#include "lvdesk/scene/atoms.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/host.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/undo_check.h"
+
+namespace {
+
+// False when the script does not end in OK.
+bool EditElement(HDC dc, GE* ge, const DialogScript::Script& script)
+{
+    const DialogScript user{script};
+    const std::optional<GEProps> edited = ShowPropsDialog(dc, PropsOf(ge), ge);
+    return edited && ApplyGEProps(dc, PropsOf(ge), *edited, ge);
+}
+
+TEST(ObjectPreferences, OkAloneChangesNothingInAnyType)
+{
+    TestScene scene;
+    for (const GEType type : {GE_ARC, GE_CIRCLE, GE_LINE, GE_RECT, GE_REGPOLY, GE_TEXT}) {
+        GE* const ge = scene.AddAny(type, {3001, 2999});
+        ge->scaleX = 1.2345f; // finer than the fields show
+        const std::vector<std::string> before = SnapshotScene(scene);
+        EXPECT_TRUE(EditElement(scene, ge, [](HWND dialog) { Press(dialog, IDOK); }));
+        EXPECT_EQ(SnapshotScene(scene), before) << GetGETypeName(type);
+    }
+}
+
+TEST(ObjectPreferences, PositionCountsAbsolutelyOrFromTheElement)
+{
+    TestScene scene;
+    GE* const rect = scene.AddRect({2616, 2616});
+    rect->baseScaleX = 2;
+    EXPECT_TRUE(EditElement(scene, rect, [](HWND dialog) {
+        Press(dialog, IDC_PROPS_POSITION_PAGE);
+        Enter(dialog, IDC_PROPS_SCALE_X, "500");
+        EXPECT_EQ(ItemText(dialog, IDC_PROPS_SCALE_X), "100.00");
+        Enter(dialog, IDC_PROPS_SCALE_X, "3");
+        Press(dialog, IDC_PROPS_RELATIVE);
+        EXPECT_EQ(ItemText(dialog, IDC_PROPS_SCALE_X), "1.50");
+        Enter(dialog, IDC_PROPS_CENTER_X, "1");
+        Enter(dialog, IDC_PROPS_CENTER_Y, "-1");
+        Press(dialog, IDC_PROPS_ABSOLUTE);
+        EXPECT_EQ(ItemText(dialog, IDC_PROPS_CENTER_X), "3.00");
+        Press(dialog, IDOK);
+    }));
+    EXPECT_EQ(rect->Position(), (POINT{3924, 1308}));
+    EXPECT_FLOAT_EQ(rect->scaleX, 1.5f);
+}
+
+TEST(ObjectPreferences, RefusesAnElementBeyondTheCoordinateRangeAndKeepsTheEntries)
+{
+    TestScene scene;
+    GE* const group = scene.Group({scene.AddRect({2000, 2000}), scene.AddRect({4000, 2000})});
+    const MessageBoxes boxes;
+    EXPECT_FALSE(EditElement(scene, group, [](HWND dialog) {
+        Press(dialog, IDC_PROPS_POSITION_PAGE);
+        Enter(dialog, IDC_PROPS_SCALE_X, "90");
+        Press(dialog, IDOK);
+        EXPECT_EQ(ItemText(dialog, IDC_PROPS_SCALE_X), "90.00");
+    }));
+    ASSERT_EQ(boxes.Shown().size(), 1U);
+    EXPECT_TRUE(boxes.Shown()[0].text.starts_with("Object size exceeds"));
+}
+
+TEST(ObjectPreferences, AnOpenShapeIsAllOutlineAndAHiddenLayerDeselectsIt)
+{
+    TestScene scene;
+    GE* const poly = scene.AddPoly({3000, 3000}, {{0, 0}, {500, 0}, {0, 500}}, false);
+    scene.Select({poly});
+    scene.Header().layers.showMask &= ~LayerBit(2);
+    EXPECT_TRUE(EditElement(scene, poly, [](HWND dialog) {
+        EXPECT_EQ(ListEntries(dialog, IDC_PROPS_FILL), std::vector<std::string>{"Outline Only"});
+        EXPECT_FALSE(IsItemEnabled(dialog, IDC_PROPS_OUTLINE_VISIBLE));
+        EXPECT_EQ(ListEntries(dialog, IDC_PROPS_LAYER)[1], "Layer 2 *");
+        Choose(dialog, IDC_PROPS_LAYER, 1);
+        Press(dialog, IDOK);
+    }));
+    EXPECT_EQ(poly->attr.pen.lopnStyle, UINT{PS_SOLID});
+    EXPECT_EQ(poly->attr.brush.lbStyle, UINT{BS_HOLLOW});
+    EXPECT_FALSE(poly->Has(GEF_SELECTED | GEF_LAYERVISIBLE));
+}
+
+TEST(ObjectPreferences, ResetClearsTheDefaultPicture)
+{
+    TestScene scene;
+    ATOM& picture = scene.Header().defaultAttr[GE_IMAGE].imageAtom;
+    SetAtomName(picture, "gone.bmp");
+    const DialogScript user{[](HWND dialog) {
+        EXPECT_FALSE(IsItemShown(dialog, IDC_PROPS_NAME));
+        EXPECT_FALSE(IsItemEnabled(dialog, IDC_PROPS_POSITION_PAGE));
+        Press(dialog, IDC_PROPS_RESET);
+        Press(dialog, IDOK);
+    }};
+    EditDefaultProps(scene, GE_IMAGE);
+    EXPECT_EQ(picture, 0);
+}
+
+TEST(BackgroundDialog, ReportsExactlyTheChanges)
+{
+    TestScene scene;
+    const auto changes = [&](int buttonId, int closeId) {
+        const DialogScript user{[=](HWND dialog) {
+            Choose(dialog, IDC_BACKGROUND_STYLE, BACKGROUND_RADIAL);
+            if (buttonId)
+                Press(dialog, buttonId);
+            Press(dialog, closeId);
+        }};
+        ClearSceneModified(scene);
+        const bool changed = EditBackground(scene);
+        EXPECT_EQ(scene.View().modified, changed);
+        return changed;
+    };
+    const SceneBackground& background = scene.Header().background;
+    EXPECT_FALSE(changes(0, IDCANCEL));
+    EXPECT_EQ(background.kind, BACKGROUND_SOLID);
+    EXPECT_TRUE(changes(0, IDOK));
+    EXPECT_EQ(background.colorMask, 0b11U);
+    EXPECT_FALSE(changes(0, IDOK));
+    EXPECT_TRUE(changes(IDC_BACKGROUND_RADIAL_BANDED, IDOK));
+}
+
+TEST(CropImageDialog, BringsTypedEdgesIntoOrderAndInsideThePicture)
+{
+    ASSERT_EQ(RunHostCommand("convert -size 640x480 xc:red BMP3:red.bmp").status, 0);
+    RECT crop{100, 100, 200, 200};
+    const DialogScript user{[](HWND dialog) {
+        Enter(dialog, IDC_CROP_RIGHT, "51");
+        EXPECT_EQ(ItemText(dialog, IDC_CROP_WIDTH), "50");
+        Type(dialog, IDC_CROP_BOTTOM, "9000");
+        Press(dialog, IDOK);
+    }};
+    EXPECT_TRUE(CropImage(nullptr, "red.bmp", crop));
+    EXPECT_EQ(crop, (RECT{51, 100, 100, 479}));
+}
+
+} // namespace
