@@ -75,18 +75,6 @@ void InitPage(SceneHeader& header)
     header.gridSpacingX = header.gridSpacingY = units.unitsPerInch / kGridLinesPerInch;
 }
 
-void InitLights(std::span<Light> lights)
-{
-    for (size_t k = 0; k < lights.size(); ++k) {
-        lights[k] = {.active = k == 0,
-                     .angle = static_cast<float>(k + 1) * kEighthTurn,
-                     .density = 100,
-                     .combine = 0,
-                     .tint = kBlack,
-                     .drop = 100};
-    }
-}
-
 void InitLayers(LayerSettings& layers)
 {
     layers.showMask = layers.editMask = kAllLayers;
@@ -123,7 +111,8 @@ void InitSceneDefaults(SceneHeader& header, bool keep)
         return;
     ReleaseSceneSettings(header);
     header.viewFlags = VIEW_RULERS;
-    InitLights(header.lights);
+    for (int index = 0; index < kLightCount; ++index)
+        header.lights[index] = BuiltInLight(index);
     InitLayers(header.layers);
     InitBackground(header.background);
     for (int type = 0; type < kGETypeCount; ++type) {
@@ -132,6 +121,16 @@ void InitSceneDefaults(SceneHeader& header, bool keep)
     }
     // For the noise that dithers gradients.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+}
+
+Light BuiltInLight(int index)
+{
+    return {.active = index == 0,
+            .angle = static_cast<float>(index + 1) * kEighthTurn,
+            .density = 100,
+            .combine = 0,
+            .tint = kBlack,
+            .drop = 100};
 }
 
 void InitDefaultAttributes(GEAttributes& attributes, GEType type)

@@ -100,6 +100,9 @@ SceneHeader& DefaultSceneHeader();
 // everything else gets its built-in value too.
 void InitSceneDefaults(SceneHeader& header, bool keep);
 
+// Lights count from 0.
+Light BuiltInLight(int index);
+
 // The built-in defaults of a type, in the units of the default page. They overwrite without releasing.
 void InitDefaultAttributes(GEAttributes& attributes, GEType type);
 void InitDefaultTypeData(GETypeData& data, GEType type);

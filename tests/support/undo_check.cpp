@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/scene/atoms.h"
+#include "lvdesk/scene/layers.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/transform.h"
@@ -172,6 +173,15 @@ SceneOperation Change(UndoOp op, void (*change)(HDC, GE*, Dice&))
         change(dc, ge, dice);
         UpdateGE(dc, ge);
     });
+}
+
+SceneOperation OnLayer(const char* name, void (*operation)(HDC, LayerScope, int))
+{
+    return {name, [operation](TestScene& scene, Dice& dice) {
+                dice.Select(scene, 3);
+                const LayerScope scope = dice.OneIn(4) ? LayerScope::All : LayerScope::Selected;
+                operation(scene, scope, dice.Between(1, 2));
+            }};
 }
 
 SceneOperation Reordering(const char* name, bool (*reorder)(HDC, GE*))
@@ -427,6 +437,8 @@ std::vector<SceneOperation> BasicSceneOperations()
                [](HDC, GE* ge, Dice& dice) { ge->flags ^= dice.OneIn(2) ? GEF_FLIPH : GEF_FLIPV; }),
         Change(UNDO_LAYER_CHANGE,
                [](HDC dc, GE* ge, Dice& dice) { SetGroupLayer(dc, ge, dice.Between(1, kLayerCount)); }),
+        OnLayer("Move to Layer", MoveToLayer),
+        OnLayer("Delete from Layer", DeleteFromLayer),
         Change(UNDO_NAME_CHANGE,
                [](HDC, GE* ge, Dice& dice) { CopyText(ge->name, Format("No. %d", dice.Between(1, 99))); }),
     };

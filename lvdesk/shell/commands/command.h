@@ -38,6 +38,14 @@ void OnDocument(const Command& command)
     operation(command.dc, arguments...);
 }
 
+// The handler of a dialog that answers whether it has changed the document's picture.
+template <auto dialog>
+void RepaintAfter(const Command& command)
+{
+    if (dialog(command.dc))
+        command.Repaint();
+}
+
 // The handler of a command that starts a tool.
 template <auto tool>
 void StartTool(const Command& command)
@@ -62,5 +70,6 @@ extern const CommandTable kBuildCommands;
 extern const CommandTable kSelectCommands;
 extern const CommandTable kModifyCommands;
 extern const CommandTable kImageCommands;
+extern const CommandTable kLayerCommands;
 extern const CommandTable kWindowCommands;
 extern const CommandTable kHelpCommands;

@@ -10,8 +10,8 @@
 namespace {
 
 constexpr const CommandTable* kTables[] = {
-    &kFileCommands,   &kEditCommands,   &kOptionCommands, &kViewCommands,   &kBuildCommands,
-    &kSelectCommands, &kModifyCommands, &kImageCommands,  &kWindowCommands, &kHelpCommands,
+    &kFileCommands,   &kEditCommands,  &kOptionCommands, &kViewCommands,   &kBuildCommands, &kSelectCommands,
+    &kModifyCommands, &kLayerCommands, &kImageCommands,  &kWindowCommands, &kHelpCommands,
 };
 
 CommandRow::Handler HandlerOf(UINT id)

@@ -1,3 +1,4 @@
+#include "lvdesk/dialogs/settings/preferences.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
@@ -52,6 +53,7 @@ constexpr CommandRow kRows[] = {
     {CMD_PASTE, OnDocument<EditPaste>},
     {CMD_CLEAR, Clear},
     {CMD_DELETE, Delete},
+    {CMD_PREFERENCES, Call<EditPreferences>},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "common/file.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/dialogs/file/disk_info.h"
+#include "lvdesk/dialogs/settings/system_info.h"
 #include "lvdesk/shell/commands/command.h"
 #include "lvdesk/shell/string_ids.h"
 
@@ -41,10 +42,9 @@ void Disk(const Command&)
 }
 
 constexpr CommandRow kRows[] = {
-    {CMD_HELP_CONTENTS, Contents},
-    {CMD_HELP_SEARCH, Search},
-    {CMD_HELP_ON_HELP, HelpOnHelp},
-    {CMD_SYSTEM_DISK, Disk},
+    {CMD_HELP_CONTENTS, Contents},  {CMD_HELP_SEARCH, Search},
+    {CMD_HELP_ON_HELP, HelpOnHelp}, {CMD_SYSTEM_MEMORY, Call<ShowMemoryInfo>},
+    {CMD_SYSTEM_DISK, Disk},        {CMD_SYSTEM_OBJECTS, OnDocument<ShowObjectCounts>},
 };
 
 } // namespace

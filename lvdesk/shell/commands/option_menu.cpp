@@ -1,6 +1,11 @@
 #include "lvdesk/dialogs/file/common_dialogs.h"
 #include "lvdesk/dialogs/object/background.h"
 #include "lvdesk/dialogs/object/object_props.h"
+#include "lvdesk/dialogs/settings/layout_tools.h"
+#include "lvdesk/dialogs/settings/lights.h"
+#include "lvdesk/dialogs/settings/page_format.h"
+#include "lvdesk/dialogs/settings/type_modes.h"
+#include "lvdesk/modeler/edit/zoom.h"
 #include "lvdesk/shell/commands/command.h"
 #include "lvdesk/shell/default_settings.h"
 
@@ -11,10 +16,10 @@ void Colors(const Command&)
     EditColorPalette(gApp.frame);
 }
 
-void Background(const Command& command)
+void PageFormat(const Command& command)
 {
-    if (EditBackground(command.dc))
-        command.Repaint();
+    if (EditPageFormat(command.dc))
+        ShowChangedView(command.dc);
 }
 
 constexpr CommandRow kRows[] = {
@@ -29,8 +34,13 @@ constexpr CommandRow kRows[] = {
     {CMD_DEFAULTS_SQUARE, OnDocument<EditDefaultProps, GE_SQUARE>},
     {CMD_DEFAULTS_TEXT, OnDocument<EditDefaultProps, GE_TEXT>},
     {CMD_DEFAULTS_IMAGE, OnDocument<EditDefaultProps, GE_IMAGE>},
-    {CMD_BACKGROUND, Background},
+    {CMD_PAGE_FORMAT, PageFormat},
+    {CMD_BACKGROUND, RepaintAfter<EditBackground>},
+    {CMD_LIGHTS, RepaintAfter<EditLights>},
+    {CMD_LAYOUT_TOOLS, RepaintAfter<EditLayoutTools>},
     {CMD_COLORS, Colors},
+    {CMD_DRAW_MODES, Call<EditDrawModes>},
+    {CMD_RENDER_QUALITY, Call<EditRenderQuality>},
     {CMD_SAVE_DEFAULTS, OnDocument<SaveDefaults>},
 };
 

@@ -1,0 +1,79 @@
+#include "lvdesk/dialogs/settings/layout_tools.h"
+
+#include "common/numeric.h"
+#include "lvdesk/base/app.h"
+#include "lvdesk/dialogs/kit/form.h"
+#include "lvdesk/dialogs/settings/layout_tools_ids.h"
+#include "lvdesk/render/grid.h"
+#include "lvdesk/scene/view.h"
+
+namespace {
+
+struct Layout {
+    int spacingX, spacingY, originX, originY;
+    uint32_t viewFlags;
+
+    bool operator==(const Layout&) const = default;
+};
+
+struct SwitchBox {
+    int id;
+    uint32_t flag;
+};
+
+constexpr SwitchBox kSwitches[] = {
+    {IDC_GRID_SNAP, VIEW_SNAP_TO_GRID},
+    {IDC_GRID_SHOW, VIEW_SHOW_GRID},
+    {IDC_GUIDES_ON_OBJECTS, VIEW_OBJECT_GUIDES},
+    {IDC_GUIDES_ON_VERTICES, VIEW_VERTEX_GUIDES},
+};
+
+// A tenth of an inch, a millimetre or a pixel.
+int GetMinGridStep(HDC dc)
+{
+    const PageUnit unit = GetPageUnits(dc);
+    return std::max(1, Truncate(GetUnitScale(dc, unit) / (unit == UNIT_INCHES ? 10 : 1)));
+}
+
+void LengthRow(Form& form, HDC dc, int id, int& length, int least, int most)
+{
+    least = std::min(least, most);
+    // The grid may date from another page.
+    if (form.Opening())
+        length = std::clamp(length, least, most);
+    form.Number(id, length, Length(GetSceneUnits(dc), GetPageUnits(dc), least, most));
+    form.UnitLabel(IDC_GRID_UNIT(id), GetPageUnits(dc));
+}
+
+void LayoutForm(Form& form, HDC dc, Layout& layout)
+{
+    const SIZE page = GetSceneUnits(dc).page;
+    LengthRow(form, dc, IDC_GRID_SPACING_X, layout.spacingX, GetMinGridStep(dc), page.cx);
+    LengthRow(form, dc, IDC_GRID_SPACING_Y, layout.spacingY, GetMinGridStep(dc), page.cy);
+    LengthRow(form, dc, IDC_GRID_ORIGIN_X, layout.originX, 0, page.cx);
+    LengthRow(form, dc, IDC_GRID_ORIGIN_Y, layout.originY, 0, page.cy);
+    for (const auto [id, flag] : kSwitches) {
+        bool on = layout.viewFlags & flag;
+        if (form.Check(id, on))
+            layout.viewFlags ^= flag;
+    }
+}
+
+} // namespace
+
+bool EditLayoutTools(HDC dc)
+{
+    const SIZE spacing = GetGridSpacing(dc);
+    const POINT origin = GetGridOrigin(dc);
+    const Layout before{spacing.cx, spacing.cy, origin.x, origin.y, SceneOf(dc).viewFlags};
+    Layout layout = before;
+    const auto describe = [&](Form& form) { LayoutForm(form, dc, layout); };
+    if (RunDialog("LAYOUT", gApp.frame, describe) != IDOK || layout == before)
+        return false;
+
+    SetGridSpacing(dc, {layout.spacingX, layout.spacingY});
+    SetGridOrigin(dc, {layout.originX, layout.originY});
+    SceneOf(dc).viewFlags = layout.viewFlags;
+    SetSceneModified(dc);
+    return true;
+}
