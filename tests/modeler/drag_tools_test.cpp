@@ -51,6 +51,16 @@ TEST(DragMath, AStretchNeverLeavesAZeroOrInfiniteScale)
     EXPECT_TRUE(std::isfinite(stretch({.scaleX = 3e38f}, {1, 1}, {500, 500}).first));
 }
 
+TEST(DragMath, ATurnedElementStretchesFromItsPresentSize)
+{
+    for (const float angle : {0.3f, 0.785f, 2.0f}) {
+        EXPECT_FLOAT_EQ(StretchedScale({.angle = angle}, {40, 20}, {40, 20}, false).x, 1) << angle;
+        EXPECT_FLOAT_EQ(StretchedScale({.angle = angle}, {40, 20}, {80, 40}, false).y, 2) << angle;
+    }
+    // After a quarter turn the element's own height lies level.
+    EXPECT_FLOAT_EQ(StretchedScale({.angle = 1.5707964f}, {40, 20}, {120, 20}, false).y, 3);
+}
+
 TEST(DragMath, OneFlipReversesShearAndRotation)
 {
     constexpr float kQuarter = kPi / 2;

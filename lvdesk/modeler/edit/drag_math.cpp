@@ -42,8 +42,9 @@ POINT ConstrainToAxes(POINT press, POINT cursor)
 FloatPair StretchedScale(const GEPlacement& start, POINT press, POINT cursor, bool uniform)
 {
     const double angle = start.baseAngle + start.angle;
-    const double along = std::abs(std::cos(angle));
-    const double across = std::abs(std::sin(angle));
+    // The shares add up to one, or a turned element would jump in size as soon as the cursor stirs.
+    const double along = std::abs(std::cos(angle)) / (std::abs(std::cos(angle)) + std::abs(std::sin(angle)));
+    const double across = 1 - along;
     const double horizontal = AxisRatio(press.x, cursor.x);
     const double vertical = AxisRatio(press.y, cursor.y);
     double ratioX = horizontal * along + vertical * across;
