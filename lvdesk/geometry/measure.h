@@ -1,4 +1,4 @@
-// Distances, lengths and positions along lines, cubics, polylines and paths. Angles are radians from +x
+// Distances, lengths and positions along lines, cubics and paths. Angles are radians from +x
 // toward +y; a parameter t runs from 0 at the start of a segment to 1 at its end.
 #pragma once
 
@@ -28,14 +28,10 @@ struct NearestPoint {
     POINT point{};   // the sample, truncated toward zero
     int segment = 0; // the index of the anchor at which its segment starts
     double t = 1;
-
-    bool Found() const { return distance < std::numeric_limits<double>::max(); }
 };
 
 NearestPoint NearestPointOnLine(POINT target, POINT from, POINT to);
 NearestPoint NearestPointOnCubic(POINT target, Cubic cubic);
-// No closing side is measured.
-NearestPoint NearestPointOnPolyline(POINT target, std::span<const POINT> points);
 NearestPoint NearestPointOnPath(POINT target, const PolyDrawPath& path);
 
 // ---- Lengths ----
@@ -48,7 +44,6 @@ struct SegmentLengths {
 };
 
 double CubicLength(Cubic cubic);
-SegmentLengths PolylineSegmentLengths(std::span<const POINT> points);
 SegmentLengths PathSegmentLengths(const PolyDrawPath& path);
 
 // ---- Positions ----
@@ -60,10 +55,8 @@ struct PathPosition {
     double angle = 0; // the direction of travel
 };
 
-// These four stop at the ends: an argument beyond them gives the first or the last point.
+// These three stop at the ends: an argument beyond them gives the first or the last point.
 PathPosition PointOnLine(double t, POINT from, POINT to);
 PathPosition PointAtCubicDistance(double distance, Cubic cubic);
 // `lengths` must have been measured on the same points.
-PathPosition PointAtPolylineFraction(double fraction, std::span<const POINT> points,
-                                     const SegmentLengths& lengths);
 PathPosition PointAtPathFraction(double fraction, const PolyDrawPath& path, const SegmentLengths& lengths);

@@ -37,6 +37,9 @@ constexpr VertexEditInfo kSmoothNode{NODE_SMOOTH, FALSE, 1.0f, FALSE, 180, 0};
 constexpr VertexEditInfo kCuspNode{NODE_CUSP, FALSE, 0.0f, FALSE, 0, 0};
 constexpr VertexEditInfo kLineNode{NODE_LINE, FALSE, 0.0f, FALSE, 0, 0};
 
+// A handle that looks shorter than this has no angle or ratio worth keeping.
+constexpr int kShortestHandlePixels = 2;
+
 // The points that a cubic adds to a path.
 constexpr int kCubicPoints = 3;
 

@@ -30,11 +30,6 @@ POINT Between(POINT a, POINT b, double t)
     return {between(a.x, b.x), between(a.y, b.y)};
 }
 
-POINT ThirdOfTheWay(POINT a, POINT b)
-{
-    return {a.x + (b.x - a.x) / 3, a.y + (b.y - a.y) / 3};
-}
-
 bool SplitLine(PolyDrawPath& path, int start, POINT point)
 {
     if (!OpenGap(path, start + 1, 1, PT_LINETO))
@@ -209,28 +204,4 @@ void RotateSubpathStart(PolyDrawPath& path, const SubpathInfo& subpath, int star
 void RotateClosedPath(PolyDrawPath& path, int start)
 {
     RotateSubpathStart(path, {0, path.count - 1, true}, start);
-}
-
-bool InsertPolygonPoint(POINT*& points, int& count, int segment, POINT point)
-{
-    if (!ZelResizeArray(points, count + 1))
-        return false;
-    std::copy_backward(points + segment + 1, points + count, points + count + 1);
-    points[segment + 1] = point;
-    ++count;
-    return true;
-}
-
-void DeleteMarkedPolygonPoints(POINT*& points, int& count, const std::vector<bool>& marked, bool closed)
-{
-    const int vertices = closed ? count - 1 : count;
-    count = 0;
-    for (int i = 0; i < vertices; ++i) {
-        if (!marked[i])
-            points[count++] = points[i];
-    }
-    if (closed && count > 0)
-        points[count++] = points[0];
-    // An array that cannot shrink is merely longer than it need be.
-    ZelResizeArray(points, count);
 }

@@ -1,4 +1,4 @@
-// Inserting, deleting and reordering the points of paths and polygons.
+// Inserting, deleting and reordering the points of paths.
 //
 // A function that fails for lack of memory leaves everything as it was. Subpath tables, lengths, handle
 // rectangles and anchor flags all follow from the points: derive them again after a change.
@@ -8,6 +8,12 @@
 
 #include <optional>
 #include <vector>
+
+// Where a control point goes that is to pull no harder than a straight line would.
+constexpr POINT ThirdOfTheWay(POINT from, POINT to)
+{
+    return {from.x + (to.x - from.x) / 3, from.y + (to.y - from.y) / 3};
+}
 
 // Splits the segment that starts at the anchor `segment` at its parameter `t`, with a new anchor at `point`,
 // and answers that anchor's index. The path grows by that index minus `segment`: 1 for a line, 3 for a cubic.
@@ -29,10 +35,3 @@ void RotateSubpathStart(PolyDrawPath& path, const SubpathInfo& subpath, int star
 
 // The same for a path that is one closed subpath.
 void RotateClosedPath(PolyDrawPath& path, int start);
-
-// `points` comes from ZelMemAlloc. The new vertex gets the index `segment` + 1.
-bool InsertPolygonPoint(POINT*& points, int& count, int segment, POINT point);
-
-// A closed polygon repeats its first vertex as its last, and still does afterwards; the mark of that copy is
-// not read.
-void DeleteMarkedPolygonPoints(POINT*& points, int& count, const std::vector<bool>& marked, bool closed);

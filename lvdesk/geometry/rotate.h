@@ -10,8 +10,3 @@
     const double sine = std::sin(radians);
     return {Truncate(point.x * cosine + point.y * sine), Truncate(point.y * cosine - point.x * sine)};
 }
-
-[[nodiscard]] inline POINT RotatePointAbout(double radians, POINT point, POINT center)
-{
-    return center + RotatePoint(radians, point - center);
-}

@@ -18,15 +18,8 @@ using SubpathTable = std::vector<SubpathInfo>;
 // One row per move point. The element's closed flag counts only for a single subpath without a close bit.
 SubpathTable BuildSubpathTable(const PolyDrawPath& path, bool elementClosed);
 
-// The row that holds the point, or null.
-const SubpathInfo* FindSubpath(const SubpathTable& subpaths, int index);
-
 // The sides of a node on which a cubic lies; the values are bits.
 enum NodeSegments { CURVE_NONE = 0, CURVE_BEFORE = 1, CURVE_AFTER = 2, CURVE_BOTH = 3 };
 
 // The first and the last point of a closed subpath are one node.
 NodeSegments GetNodeSegmentKinds(const PolyDrawPath& path, const SubpathInfo& subpath, int index);
-
-// The anchor that a point of the subpath belongs to: itself, unless it is a control point. The last point of
-// a closed subpath is reported as the first.
-int FindControlAnchor(const PolyDrawPath& path, const SubpathInfo& subpath, int index);

@@ -33,8 +33,7 @@ TEST(NearestPoint, IsTheEarliestOfTheNearestSamplesTruncatedTowardZero)
         EXPECT_EQ(found.segment, expected.segment);
         EXPECT_DOUBLE_EQ(found.t, expected.t);
     }
-    EXPECT_FALSE(NearestPointOnPath({}, *PathOf("M 1 1 M 2 2")).Found());
-    EXPECT_EQ(NearestPointOnPolyline({500, 0}, kArch).distance, 500) << "the closing side is not measured";
+    EXPECT_EQ(NearestPointOnPath({}, *PathOf("M 1 1 M 2 2")).distance, std::numeric_limits<double>::max());
 }
 
 TEST(Lengths, HoldHandlesAtControlPointsAndCountNeitherHandlesNorMoves)
@@ -45,7 +44,6 @@ TEST(Lengths, HoldHandlesAtControlPointsAndCountNeitherHandlesNorMoves)
     for (size_t i = 0; i < lengths.at.size(); ++i)
         EXPECT_NEAR(lengths.at[i], expected[i], 0.01) << i;
     EXPECT_NEAR(lengths.total, 4005, 0.01);
-    EXPECT_EQ(PolylineSegmentLengths(kArch).total, 3000);
 }
 
 TEST(PointAtFraction, FollowsTheArcLengthAndStopsAtTheEnds)
@@ -75,7 +73,6 @@ TEST(PointAtFraction, FollowsTheArcLengthAndStopsAtTheEnds)
         EXPECT_NEAR(found.t, expected.t, 1e-5);
         EXPECT_NEAR(found.angle, expected.angle, 0.01);
     }
-    EXPECT_EQ(PointAtPolylineFraction(0.5, kArch, PolylineSegmentLengths(kArch)).point, (POINT{500, 1000}));
     EXPECT_EQ(PointAtCubicDistance(2001, kArch).t, 1);
     EXPECT_EQ(PointOnLine(0.5, {0, 0}, {3, -3}).point, (POINT{2, -1})) << "halves go up";
 }

@@ -25,9 +25,6 @@ TEST(Subpaths, AreClosedByTheirOwnBitOrWhenAloneByTheElement)
 {
     const SubpathTable table = BuildSubpathTable(*PathOf(kLeaf + " M 5 5 L 6 6"), true);
     EXPECT_EQ(table, (SubpathTable{{0, 7, true}, {8, 9, false}}));
-    EXPECT_EQ(FindSubpath(table, 7), &table[0]);
-    EXPECT_EQ(FindSubpath(table, 8), &table[1]);
-    EXPECT_EQ(FindSubpath(table, 10), nullptr);
     for (const bool closed : {false, true})
         EXPECT_EQ(BuildSubpathTable(*PathOf("M 0 0 L 5 5 L 0 0"), closed), (SubpathTable{{0, 2, closed}}));
 }
@@ -42,10 +39,6 @@ TEST(Subpaths, JoinTheirFirstAndLastNodeOnlyWhenClosed)
         EXPECT_EQ(GetNodeSegmentKinds(*path, {0, 7, false}, index), open) << index;
         EXPECT_EQ(GetNodeSegmentKinds(*path, {0, 7, true}, index), closed) << index;
     }
-    const int anchors[] = {0, 0, 3, 3, 4, 4, 0, 0};
-    for (int i = 0; i < path->count; ++i)
-        EXPECT_EQ(FindControlAnchor(*path, {0, 7, true}, i), anchors[i]) << i;
-    EXPECT_EQ(FindControlAnchor(*path, {0, 7, false}, 6), 7);
 }
 
 TEST(PathEdit, AnInsertedAnchorSplitsItsSegmentWithoutChangingTheShape)
@@ -137,18 +130,6 @@ TEST(PathEdit, MovingTheStartOfAClosedSubpathKeepsItsSegmentsAndNodes)
     path = PathOf(kSquare);
     RotateClosedPath(*path, 3);
     EXPECT_EQ(PathText(*path), "M 0 90 L 0 0 L 90 0 L 90 90 L 0 90 Z");
-}
-
-TEST(PolygonEdit, AClosedPolygonStaysClosedWhenItsFirstVertexGoes)
-{
-    const LeakCheck leaks;
-    OwnedPath polygon = PathOf(kSquare);
-    const auto vertices = [&] { return std::vector(polygon->points, polygon->points + polygon->count); };
-    ASSERT_TRUE(InsertPolygonPoint(polygon->points, polygon->count, 3, {0, 45}));
-    DeleteMarkedPolygonPoints(polygon->points, polygon->count, Marks(6, {0, 2}), true);
-    EXPECT_EQ(vertices(), (std::vector<POINT>{{90, 0}, {0, 90}, {0, 45}, {90, 0}}));
-    DeleteMarkedPolygonPoints(polygon->points, polygon->count, Marks(4, {0, 3}), false);
-    EXPECT_EQ(vertices(), (std::vector<POINT>{{0, 90}, {0, 45}}));
 }
 
 } // namespace

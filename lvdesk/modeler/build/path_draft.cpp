@@ -3,12 +3,11 @@
 #include "common/numeric.h"
 #include "lvdesk/geometry/angles.h"
 #include "lvdesk/geometry/measure.h"
+#include "lvdesk/geometry/path_edit.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/view.h"
 
 namespace {
-
-constexpr int kShortestHandlePixels = 2;
 
 // The vertex at which a closed path starts and ends: a cusp that remembers how its handles stand.
 VertexEditInfo ClosingNode(HDC dc, const PolyDrawPath& path)
@@ -85,8 +84,7 @@ void MoveBand(PolyDrawPath& path, POINT cursor)
     path.Points().back() = cursor;
     if (IsBandCurved(path)) {
         const std::span<POINT> curve = path.Points().last(kCubicPoints);
-        const POINT towardFirst = curve[0] - cursor;
-        curve[1] = cursor + POINT{towardFirst.x / 3, towardFirst.y / 3};
+        curve[1] = ThirdOfTheWay(cursor, curve[0]);
     }
 }
 

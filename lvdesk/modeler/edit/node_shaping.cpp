@@ -170,9 +170,7 @@ bool EditedPath::BendLine(int nodeIndex, VertexEditInfo record, double shortestH
     SetRecord(node, record);
 
     if (smooth) {
-        const POINT start = points[nodes_[previous].anchor];
-        const POINT toSecond = points[*node.incoming] - start;
-        points[*node.incoming - 1] = start + POINT{toSecond.x / 3, toSecond.y / 3};
+        points[*node.incoming - 1] = ThirdOfTheWay(points[nodes_[previous].anchor], points[*node.incoming]);
         if (nodes_[previous].incoming) {
             SetRecord(nodes_[previous], kCuspNode);
             SetRecord(nodes_[previous], Describe(previous, shortestHandle));

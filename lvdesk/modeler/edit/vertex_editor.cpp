@@ -16,7 +16,13 @@ namespace {
 
 // A click on a bezier node must not nudge it, and neither must a double click.
 constexpr DWORD kSteadyMilliseconds = 200;
-constexpr int kShortestHandlePixels = 2;
+
+struct RefusalTone {
+    DWORD hertz, milliseconds;
+};
+
+constexpr RefusalTone kNothingThereTone{300, 300};
+constexpr RefusalTone kTooFewLeftTone{350, 600};
 
 // A node's anchor or one of its control points.
 struct Grip {
@@ -110,12 +116,18 @@ void TakeCursor(const Editor& editor)
     SetToolCursor(editor.dc, editor.IsBezier() ? "EditBezier" : "EditPolygon");
 }
 
-void Refuse(const Editor& editor)
+void Sound(RefusalTone tone)
+{
+    ZelBeep(tone.hertz, tone.milliseconds);
+}
+
+// The bezier editor has the tone of the preferences instead.
+void Refuse(const Editor& editor, RefusalTone polygonTone = kNothingThereTone)
 {
     if (editor.IsBezier())
         PlayActionTone();
     else
-        RejectInput();
+        Sound(polygonTone);
 }
 
 // ---- Hovering ----
@@ -312,7 +324,7 @@ void DeleteVertices(Editor& editor)
         return;
     if (editor.path.DeleteSelected())
         return NoteRestructured(editor);
-    Refuse(editor);
+    Refuse(editor, kTooFewLeftTone);
     if (!editor.multiSelect)
         ClearSelection(editor);
 }
@@ -322,7 +334,7 @@ void EditBezierNode(Editor& editor, int node)
     const double shortest = LengthsDPtoLP(editor.dc, {kShortestHandlePixels, kShortestHandlePixels}).cx;
     const VertexEditInfo before = editor.path.Describe(node, shortest);
     if (before.kind == NODE_NONE)
-        return RejectInput();
+        return Sound(kNothingThereTone);
 
     SetHovered(editor, std::nullopt);
     ShowPath(editor);
