@@ -71,6 +71,29 @@ TEST(Editing, SelectNextStepsDownAtOnceAndAtEveryClick)
     EXPECT_TRUE(IsNear(saved->Elements().front()->Position(), Inches(5, 2)));
 }
 
+TEST(Editing, WhatIsCutFromOneSceneLooksTheSamePastedIntoAnother)
+{
+    Program app;
+    {
+        TestScene scene;
+        scene.Group({scene.AddEllipse(Inches(2, 2)), scene.AddAny(GE_BEZIER, Inches(3, 3))});
+        scene.AddText(Inches(6, 2), "AVATAR\nTo way");
+        scene.AddAny(GE_POLY, Inches(6, 5));
+        app.Open(scene);
+    }
+    app.MoveTo(Inches(10, 7));
+    const Picture original = app.CapturePage();
+    app.Command(CMD_SELECT_ALL);
+    app.Command(CMD_CUT);
+    EXPECT_TRUE(app.SavedScene()->Elements().empty());
+
+    app.Open(TestScene{}, "empty.wsc");
+    app.Command(CMD_PASTE);
+    EXPECT_TRUE(PicturesMatch(app.CapturePage(), original));
+    app.Command(CMD_PASTE);
+    EXPECT_EQ(app.SavedScene()->Elements().size(), 10u);
+}
+
 TEST(Editing, AVertexEditSurvivesARepaintAndIsKeptWhenACommandEndsIt)
 {
     Program app;
