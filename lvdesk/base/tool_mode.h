@@ -27,7 +27,7 @@ void SetToolMode(ToolMode mode);
 constexpr UINT TOOL_EVENT_START = WM_NULL;
 
 // What a tool is fed. `message` is WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
-// WM_RBUTTONDOWN, WM_CANCELMODE, WM_TIMER, WM_CHAR, WM_PAINT or TOOL_EVENT_START.
+// WM_RBUTTONDOWN, WM_CANCELMODE, WM_TIMER, WM_CHAR or TOOL_EVENT_START.
 struct ToolEvent {
     UINT message;
     POINT at{}; // The cursor in logical units; (0, 0) unless the mouse caused the event.

@@ -17,6 +17,9 @@ constexpr COLORREF kXorTangentColor = 0xAAAA00; // also the ring around a hovere
 constexpr COLORREF kXorPolylineColor = 0x555555;
 constexpr COLORREF kXorRectangleColor = 0x646464; // also the alignment guides
 
+// Pixels around a changed element that are repainted with it, so that its marks go too.
+constexpr int kRepaintMargin = 10;
+
 // Keeps a hairline pen, no brush and the XOR mode selected.
 class [[nodiscard]] XorPen : Pinned {
 public:

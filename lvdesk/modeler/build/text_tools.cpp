@@ -8,6 +8,7 @@
 #include "lvdesk/modeler/build/builder.h"
 #include "lvdesk/modeler/build/text_lines.h"
 #include "lvdesk/render/grid.h"
+#include "lvdesk/render/xor_feedback.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/undo.h"
 #include "lvdesk/scene/update.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
-constexpr int kRepaintMargin = 10; // pixels
 
 struct Paste {
     OwnedGE text;
@@ -92,8 +92,7 @@ void PasteTextGE(HDC dc, const ToolEvent& event)
     switch (event.message) {
     case WM_MOUSEMOVE:
         return SetStatusText(PANE_MESSAGE, LoadText(IDS_POSITION) + " = " + FormatSizeText(dc, at.x, at.y));
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: return PlacePastedText(dc, at);
+    case WM_LBUTTONDOWN: return PlacePastedText(dc, at);
     case WM_RBUTTONDOWN:
     case WM_CANCELMODE: EndPaste(dc);
     }

@@ -6,9 +6,6 @@
 #include "lvdesk/base/tool_mode.h"
 #include "lvdesk/scene/element.h"
 
-// Pixels around a changed element that are repainted with it.
-constexpr int kRepaintMargin = 10;
-
 enum class DragKind {
     Move,
     Stretch,

@@ -10,7 +10,7 @@ namespace {
 constexpr int kZonesPerSide = 5;
 
 // clang-format off
-constexpr EditAction kZones[kZonesPerSide][kZonesPerSide] = {
+constexpr EditAction kEditZoneTable[kZonesPerSide][kZonesPerSide] = {
     {EDIT_SHEAR,           EDIT_MOVE,     EDIT_DELETE,   EDIT_MOVE,     EDIT_ROTATE},
     {EDIT_MOVE,            EDIT_DESELECT, EDIT_DESELECT, EDIT_DESELECT, EDIT_TRANSFORM_CENTER},
     {EDIT_FLIP_HORIZONTAL, EDIT_DESELECT, EDIT_DESELECT, EDIT_DESELECT, EDIT_FLIP_VERTICAL},
@@ -48,7 +48,7 @@ std::optional<EditAction> GetEditZoneAction(POINT point, const RECT& markRect, b
     const POINT inside = point - TopLeft(markRect);
     if (!Contains({0, 0, width * kZonesPerSide, height * kZonesPerSide}, inside))
         return std::nullopt;
-    const EditAction action = kZones[inside.y / height][inside.x / width];
+    const EditAction action = kEditZoneTable[inside.y / height][inside.x / width];
     return action == EDIT_CONTENT && !editable ? EDIT_MOVE : action;
 }
 
