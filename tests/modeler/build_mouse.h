@@ -2,11 +2,12 @@
 #pragma once
 
 #include "lvdesk/modeler/build/build_ge.h"
+#include "tests/modeler/mouse_clicks.h"
 #include "tests/support/import_patch.h"
 
 #include <string_view>
 
-class BuildMouse : Pinned {
+class BuildMouse : public MouseClicks<BuildMouse> {
 public:
     BuildMouse(HDC dc, GEType type) : dc_{dc} { BeginBuildGE(dc, type); }
     ~BuildMouse() { Send(WM_CANCELMODE); }
@@ -17,25 +18,6 @@ public:
         now_ += milliseconds;
         at_ = point;
         Send(WM_MOUSEMOVE);
-    }
-
-    void PressAt(POINT point)
-    {
-        MoveTo(point);
-        Send(WM_LBUTTONDOWN);
-    }
-
-    void Click(POINT point)
-    {
-        PressAt(point);
-        Send(WM_LBUTTONUP);
-    }
-
-    void DoubleClick(POINT point)
-    {
-        Click(point);
-        Send(WM_LBUTTONDBLCLK);
-        Send(WM_LBUTTONUP);
     }
 
     void Drag(POINT from, POINT to)

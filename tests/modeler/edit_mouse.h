@@ -3,6 +3,7 @@
 
 #include "lvdesk/modeler/edit/edit_ge.h"
 #include "lvdesk/scene/selection.h"
+#include "tests/modeler/mouse_clicks.h"
 #include "tests/support/test_scene.h"
 
 // A cell of the five by five zones of a mark rectangle.
@@ -16,7 +17,7 @@ constexpr Zone kShearZone{0, 0}, kMoveZone{1, 0}, kDeleteZone{2, 0}, kRotateZone
 constexpr Zone kCenterZone{4, 1}, kFlipHorizontalZone{0, 2}, kDeselectZone{2, 2}, kFlipVerticalZone{4, 2};
 constexpr Zone kCopyZone{0, 4}, kEditZone{2, 4}, kStretchZone{4, 4};
 
-class EditMouse : Pinned {
+class EditMouse : public MouseClicks<EditMouse> {
 public:
     explicit EditMouse(HDC dc) : dc_{dc} {}
     ~EditMouse() { Cancel(); }
@@ -52,25 +53,6 @@ public:
     {
         at_ = point;
         Send(WM_MOUSEMOVE);
-    }
-
-    void PressAt(POINT point)
-    {
-        MoveTo(point);
-        Send(WM_LBUTTONDOWN);
-    }
-
-    void Click(POINT point)
-    {
-        PressAt(point);
-        Send(WM_LBUTTONUP);
-    }
-
-    void DoubleClick(POINT point)
-    {
-        Click(point);
-        Send(WM_LBUTTONDBLCLK);
-        Send(WM_LBUTTONUP);
     }
 
     void Cancel() { Send(WM_CANCELMODE); }
