@@ -73,7 +73,7 @@ TEST_F(VertexEditor, CommitsADraggedVertexWithTheTransformBakedIn)
     ClearSceneModified(scene);
     ExpectOneUndoStep(scene, "Polygon Edit", [&] {
         Open(polygon);
-        Drag(expected[0] + POINT{15, 15}, {9000, 9000});
+        Drag(expected[0] + POINT{15, 15}, {9015, 9015}); // held a little off its centre
         mouse.Send(WM_RBUTTONDOWN);
         EXPECT_TRUE(scene.View().modified);
         mouse.Cancel();

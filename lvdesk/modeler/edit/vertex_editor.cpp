@@ -35,6 +35,7 @@ struct Grip {
 struct VertexDrag {
     std::optional<Grip> handle; // the control point that is dragged in place of the selected nodes
     POINT origin;
+    POINT grabOffset; // from the cursor to the point that it holds
     DWORD pressTime;
     std::vector<POINT> startPoints;
 };
@@ -192,8 +193,10 @@ void BeginVertexDrag(Editor& editor, POINT cursor)
 {
     const std::optional<Grip> grabbed = editor.hovered;
     const std::span<const POINT> points = editor.path.Points();
+    const POINT origin = grabbed ? editor.PositionOf(*grabbed) : cursor;
     editor.drag = VertexDrag{.handle = grabbed && grabbed->control ? grabbed : std::nullopt,
-                             .origin = grabbed ? editor.PositionOf(*grabbed) : cursor,
+                             .origin = origin,
+                             .grabOffset = origin - cursor,
                              .pressTime = static_cast<DWORD>(GetMessageTime()),
                              .startPoints = {points.begin(), points.end()}};
     SetHovered(editor, std::nullopt);
@@ -246,7 +249,7 @@ void HandleDragEvent(Editor& editor, const ToolEvent& event)
     case WM_MOUSEMOVE:
         if (editor.IsBezier() && GetMessageTime() - editor.drag->pressTime < kSteadyMilliseconds)
             return;
-        DragTo(editor, SnapToGrid(editor.dc, event.at));
+        DragTo(editor, SnapToGrid(editor.dc, event.at + editor.drag->grabOffset));
         return TrackHover(editor, event.at);
     case WM_LBUTTONUP: return Drop(editor, event.at);
     case WM_RBUTTONDOWN: return TakeDragBack(editor);
