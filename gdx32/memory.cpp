@@ -3,6 +3,8 @@
 
 namespace {
 
+int gLiveBlocks = 0;
+
 template <class Request>
 void* WithOneRetry(Request request)
 {
@@ -18,11 +20,25 @@ void* WithOneRetry(Request request)
     return nullptr;
 }
 
+void* Counted(void* newBlock)
+{
+    gLiveBlocks += newBlock != nullptr;
+    return newBlock;
+}
+
 } // namespace
+
+#ifdef LUMIVANE_CHECKED
+// For the tests that look for leaks in the running program.
+extern "C" __declspec(dllexport) int CountLiveBlocks()
+{
+    return gLiveBlocks;
+}
+#endif
 
 void* WINAPI ZelMemAlloc(size_t size)
 {
-    return WithOneRetry([=](HANDLE heap) { return HeapAlloc(heap, HEAP_ZERO_MEMORY, size); });
+    return Counted(WithOneRetry([=](HANDLE heap) { return HeapAlloc(heap, HEAP_ZERO_MEMORY, size); }));
 }
 
 void* WINAPI ZelMemReAlloc(void* block, size_t size)
@@ -31,12 +47,13 @@ void* WINAPI ZelMemReAlloc(void* block, size_t size)
         ZelMemFree(block);
         return nullptr;
     }
-    return WithOneRetry(
-        [=](HANDLE heap) { return block ? HeapReAlloc(heap, 0, block, size) : HeapAlloc(heap, 0, size); });
+    if (!block)
+        return ZelMemAlloc(size);
+    return WithOneRetry([=](HANDLE heap) { return HeapReAlloc(heap, 0, block, size); });
 }
 
 void WINAPI ZelMemFree(void* block)
 {
-    if (block)
-        HeapFree(GetProcessHeap(), 0, block);
+    if (block && HeapFree(GetProcessHeap(), 0, block))
+        --gLiveBlocks;
 }

@@ -156,6 +156,12 @@ void Program::Fail(const std::string& reason) const
     throw std::runtime_error{reason + (IsRunning() ? "" : "; the program has ended") + "\n" + FileText(log_)};
 }
 
+Usage Program::ReadUsage()
+{
+    Ask(ProbeRequest::ReadUsage);
+    return block_->usage;
+}
+
 void Program::RaiseFault()
 {
     block_->request = ProbeRequest::Fault;
@@ -335,6 +341,11 @@ void Program::Click(POINT at)
 void Program::DoubleClick(POINT at)
 {
     Click(at);
+    ClickAgain();
+}
+
+void Program::ClickAgain()
+{
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     SendMouse(MOUSEEVENTF_LEFTUP);
 }

@@ -97,6 +97,8 @@ public:
     // One that is open, or opens, while the program is busy.
     ProgramDialog AwaitDialog(const std::string& caption);
     bool HasDialog() const;
+    // Null when none is open.
+    HWND FrontDialog() const;
     // Answers the message box in front, and returns its text.
     std::string AnswerBox(int button = IDOK);
     // Confirms a name in the file dialog in front. A bare name is one in the test's folder.
@@ -110,6 +112,8 @@ public:
     // However quickly two clicks follow each other, they are no double click.
     void Click(POINT at);
     void DoubleClick(POINT at);
+    // Turns the click before it into a double click.
+    void ClickAgain();
     void Drag(POINT from, POINT to);
     // Makes the next mouse event seem to come this much later.
     void Linger(DWORD milliseconds) { clock_ += milliseconds; }
@@ -158,6 +162,7 @@ public:
     // Has the active scene saved under a new name, and reads that file.
     std::unique_ptr<TestScene> SavedScene();
 
+    Usage ReadUsage();
     // Has the program crash inside a window procedure.
     void RaiseFault();
     [[noreturn]] void Fail(const std::string& reason) const;
@@ -167,7 +172,6 @@ private:
     void Ask(ProbeRequest request);
     void SendMouse(DWORD flags, POINT screen = {});
     HWND FindDialog(const std::function<bool(HWND)>& matches) const;
-    HWND FrontDialog() const;
 
     std::string log_;
     PROCESS_INFORMATION ids_{};

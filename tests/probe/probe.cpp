@@ -64,6 +64,23 @@ void ReadPixels(ProbeBlock& block)
     GetDIBits(copy, bitmap, 0, block.size.cy, block.pixels, &info, DIB_RGB_COLORS);
 }
 
+Usage ReadUsage()
+{
+    Usage usage{.handles = FindExport<int (*)()>(GetModuleHandleA(nullptr), "CountOwnedHandles")(),
+                .blocks = FindExport<int (*)()>(GetModuleHandleA("gdx32"), "CountLiveBlocks")(),
+                .heapsIntact = true};
+    HANDLE heaps[64];
+    const DWORD count = std::min<DWORD>(GetProcessHeaps(std::size(heaps), heaps), std::size(heaps));
+    for (const HANDLE heap : std::span{heaps, count}) {
+        usage.heapsIntact &= HeapValidate(heap, 0, nullptr) != FALSE;
+        HeapLock(heap);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
+            usage.heapBytes += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
+        HeapUnlock(heap);
+    }
+    return usage;
+}
+
 void Serve(HWND frame, ProbeBlock& block)
 {
     switch (block.request) {
@@ -72,6 +89,7 @@ void Serve(HWND frame, ProbeBlock& block)
     case ProbeRequest::ReadMenuItem: ReadMenuItem(frame, block); break;
     case ProbeRequest::MapPoint: LPtoDP(WindowDC{block.window}, &block.point, 1); break;
     case ProbeRequest::ReadPixels: ReadPixels(block); break;
+    case ProbeRequest::ReadUsage: block.usage = ReadUsage(); break;
     case ProbeRequest::Fault: SendMessageA(frame, WM_GETMINMAXINFO, 0, 0); break;
     }
 }

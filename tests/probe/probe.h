@@ -12,7 +12,16 @@ enum class ProbeRequest {
     ReadMenuItem,   // `command` gives `menuState` (all ones for no such item) and `text`
     MapPoint,       // `point` goes from the logical units of `window` to its client pixels
     ReadPixels,     // the client area of `window` gives `size` and `pixels`, top row first
+    ReadUsage,      // gives `usage`
     Fault,          // has the frame's procedure write through a null pointer
+};
+
+// What the program holds on to.
+struct Usage {
+    int handles;      // in the owners of lvdesk.exe
+    int blocks;       // from ZelMemAlloc
+    size_t heapBytes; // in use on all heaps, the system's own blocks included
+    bool heapsIntact;
 };
 
 struct ProbeBlock {
@@ -24,6 +33,7 @@ struct ProbeBlock {
     char text[2 * MAX_PATH];
     POINT point;
     SIZE size;
+    Usage usage;
     RGBQUAD pixels[2560 * 1600];
 };
 

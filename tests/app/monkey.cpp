@@ -1,0 +1,296 @@
+#include "tests/app/monkey.h"
+
+#include "common/path.h"
+#include "common/window.h"
+#include "lvdesk/pictures/file_type.h"
+
+namespace {
+
+constexpr size_t kRememberedEvents = 60;
+constexpr size_t kMostDocuments = 4;
+constexpr int kZonesAcross = 5;
+constexpr int kMarkMargin = 5;
+
+struct CommandRange {
+    int first, last;
+};
+
+// All but those that reach outside the program: printers, scanners, help, and Exit.
+constexpr CommandRange kCommands[] = {
+    {CMD_NEW, CMD_SAVE_AS},
+    {CMD_NEW, CMD_SAVE_AS},
+    {CMD_PRINT_TO_FILE, CMD_PRINT_TO_FILE},
+    {CMD_RECENT_FIRST, CMD_RECENT_LAST},
+    {CMD_UNDO, CMD_REDO},
+    {CMD_UNDO, CMD_REDO},
+    {CMD_UNDO, CMD_PREFERENCES},
+    {CMD_CUT, CMD_PASTE},
+    {CMD_BUILD_ARC, CMD_BUILD_PIE_CHART_3D},
+    {CMD_DEFAULTS_ARC, CMD_DEFAULTS_IMAGE},
+    {CMD_PAGE_FORMAT, CMD_LAYOUT_TOOLS},
+    {CMD_PAGE_FORMAT, CMD_PREVIEW_LOW},
+    {CMD_ZOOM_IN, CMD_RENDER_SELECTED},
+    {CMD_GROUP, CMD_SELECT_NEXT},
+    {CMD_LAYER_MANAGER, CMD_SELECT_LAYER},
+    {CMD_TILE, CMD_ARRANGE_ICONS},
+    {CMD_SYSTEM_MEMORY, CMD_SYSTEM_OBJECTS},
+};
+
+} // namespace
+
+void Monkey::Note(const std::string& event)
+{
+    lastEvents_.push_back(Format("%d: %s", ++events_, event.c_str()));
+    if (lastEvents_.size() > kRememberedEvents)
+        lastEvents_.pop_front();
+}
+
+std::string Monkey::LastEvents() const
+{
+    std::string text;
+    for (const std::string& event : lastEvents_)
+        text += event + '\n';
+    return text;
+}
+
+std::string Monkey::Tally() const
+{
+    std::string text;
+    for (const auto& [what, count] : tally_)
+        text += Format("%s: %d; ", what.c_str(), count);
+    return text;
+}
+
+// ---- Single events
+
+void Monkey::Command(UINT id)
+{
+    FinishDialogs();
+    if (!app_.Menu(id).enabled)
+        return;
+    Note(Format("command %u", id));
+    app_.Command(id);
+    FinishDialogs();
+}
+
+POINT Monkey::AnyPixel()
+{
+    const RECT client = ClientRectOf(app_.Document());
+    return {Between(0, std::max<int>(client.right - 1, 0)), Between(0, std::max<int>(client.bottom - 1, 0))};
+}
+
+// False where the active document is hidden or ends: a click there would start moving or sizing a window.
+bool Monkey::MoveTo(POINT pixel)
+{
+    FinishDialogs();
+    const HWND document = app_.Document();
+    POINT screen = pixel;
+    if (!document || !ClientToScreen(document, &screen) || !Contains(ClientRectOf(document), pixel) ||
+        WindowFromPoint(screen) != document)
+        return false;
+    Note(Format("move %ld, %ld", pixel.x, pixel.y));
+    app_.MoveToPixel(document, pixel);
+    return true;
+}
+
+void Monkey::Button(bool down)
+{
+    if (std::exchange(buttonDown_, down) == down)
+        return;
+    Note(down ? "press" : "release");
+    app_.LeftButton(down);
+}
+
+void Monkey::RightClick()
+{
+    Note("right click");
+    app_.RightClick();
+    FinishDialogs();
+}
+
+// ---- Gestures
+
+void Monkey::Click(POINT pixel)
+{
+    if (!MoveTo(pixel))
+        return;
+    Button(true);
+    Button(false);
+    if (OneIn(5) && !app_.HasDialog()) {
+        Note("second click");
+        app_.ClickAgain();
+    }
+}
+
+void Monkey::Drag(POINT from, POINT to)
+{
+    if (!MoveTo(from))
+        return;
+    const WORD modifier = OneIn(6) ? AnyOf(std::array<WORD, 2>{VK_SHIFT, VK_CONTROL}) : 0;
+    if (modifier)
+        app_.SetKey(modifier, true);
+    Button(true);
+    MoveTo(Center(RectBetween(from, to)));
+    MoveTo(to);
+    if (modifier)
+        app_.SetKey(modifier, false);
+    // Interruptions in the middle of a drag are where tools go wrong.
+    if (OneIn(15))
+        RightClick();
+    else if (OneIn(15))
+        AnyCommand();
+    Button(false);
+}
+
+void Monkey::TypeText()
+{
+    for (int keys = Between(1, 8); keys > 0 && !app_.HasDialog(); --keys) {
+        const char key = AnyOf(std::string_view{"AVTo wyg%&.1\n\b\b"});
+        Note(Format("key %d", key));
+        app_.Type({key});
+    }
+}
+
+void Monkey::Build()
+{
+    const UINT command = Between(CMD_BUILD_ARC, CMD_BUILD_IMAGE);
+    Command(command);
+    const POINT from = AnyPixel();
+    const int reach = OneIn(10) ? 2 : 250;
+    const auto nearby = [&] { return from + POINT{Between(-reach, reach), Between(-reach, reach)}; };
+    const POINT to = nearby();
+    Drag(from, to);
+    drawn_.push_back(RectBetween(from, to));
+
+    if (command == CMD_BUILD_TEXT)
+        TypeText();
+    if (command == CMD_BUILD_ARC || command == CMD_BUILD_BEZIER || command == CMD_BUILD_POLYGON) {
+        for (int points = Between(1, 4); points > 0; --points)
+            OneIn(2) ? Click(nearby()) : Drag(nearby(), nearby());
+        if (OneIn(2))
+            Click(from);
+    }
+    if (MoveTo(AnyPixel()))
+        RightClick();
+}
+
+// Aims at the zones of something that was built, or of whatever lies there now.
+void Monkey::Edit()
+{
+    if (drawn_.empty())
+        return Build();
+    const RECT frame = Inflated(AnyOf(drawn_), kMarkMargin, kMarkMargin);
+    const auto zone = [&] {
+        return TopLeft(frame) +
+               POINT{Width(frame) * (2 * Between(0, kZonesAcross - 1) + 1) / (2 * kZonesAcross),
+                     Height(frame) * (2 * Between(0, kZonesAcross - 1) + 1) / (2 * kZonesAcross)};
+    };
+    Command(CMD_SELECT_ALL);
+    for (int steps = Between(1, 4); steps > 0; --steps) {
+        if (OneIn(4) && MoveTo(zone()))
+            RightClick();
+        else if (OneIn(4))
+            Click({Center(frame).x, frame.bottom - kMarkMargin});
+        else
+            Drag(zone(), OneIn(2) ? zone() : AnyPixel());
+    }
+}
+
+void Monkey::Modify()
+{
+    if (OneIn(2) || drawn_.empty()) {
+        Command(CMD_SELECT_ALL);
+    } else {
+        Command(CMD_DESELECT_ALL);
+        for (int picks = 0; picks < 2; ++picks)
+            Click(Center(AnyOf(drawn_)));
+    }
+    Command(OneIn(5) ? Between(CMD_GROUP, CMD_UNGROUP) : Between(CMD_ALIGN, CMD_PULL));
+    for (int steps = Between(0, 2); steps > 0; --steps)
+        Command(Between(CMD_UNDO, CMD_REDO));
+}
+
+void Monkey::Fidget()
+{
+    switch (Between(0, 5)) {
+    case 0: return Click(AnyPixel());
+    case 1: return TypeText();
+    case 2:
+        if (MoveTo(AnyPixel()))
+            RightClick();
+        return;
+    case 3:
+        Note("editing key");
+        return app_.Keys({AnyOf(std::array<WORD, 3>{VK_DELETE, VK_ESCAPE, VK_INSERT})});
+    case 4:
+        Note("scroll");
+        PostMessageA(app_.Document(), OneIn(2) ? WM_HSCROLL : WM_VSCROLL, Between(SB_LINEUP, SB_PAGEDOWN), 0);
+        return app_.Settle();
+    default: return Drag(AnyPixel(), AnyPixel());
+    }
+}
+
+void Monkey::Resize()
+{
+    const HWND document = AnyOf(app_.Documents());
+    const int width = Between(200, 1200), height = Between(200, 880);
+    Note(Format("resize %d x %d", width, height));
+    PostMessageA(app_.Child("MDICLIENT"), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(document), 0);
+    if (OneIn(2))
+        PostMessageA(document, WM_SYSCOMMAND, AnyOf(std::array{SC_MAXIMIZE, SC_RESTORE, SC_MINIMIZE}), 0);
+    else if (OneIn(2) && !IsZoomed(document) && !IsIconic(document))
+        MoveWindow(document, 0, 0, width, height, TRUE);
+    else
+        SetWindowPos(app_.Frame(), nullptr, 0, 0, std::max(width, 500), std::max(height, 400), SWP_NOMOVE);
+    app_.Settle();
+}
+
+void Monkey::AnyCommand()
+{
+    const CommandRange range = AnyOf(kCommands);
+    Command(Between(range.first, range.last));
+}
+
+void Monkey::Act()
+{
+    if (app_.Documents().size() > kMostDocuments)
+        Command(CMD_CLOSE);
+    if (!app_.Document())
+        Command(CMD_NEW);
+    if (IsIconic(app_.Document()) || ClassNameOf(app_.Document()) != "pscene") {
+        AnyCommand();
+        if (OneIn(2))
+            Command(CMD_CLOSE);
+        return;
+    }
+
+    constexpr void (Monkey::*kGestures[])() = {
+        &Monkey::Build,  &Monkey::Build,      &Monkey::Build,      &Monkey::Edit,       &Monkey::Edit,
+        &Monkey::Edit,   &Monkey::Modify,     &Monkey::Modify,     &Monkey::Modify,     &Monkey::Fidget,
+        &Monkey::Fidget, &Monkey::AnyCommand, &Monkey::AnyCommand, &Monkey::AnyCommand, &Monkey::AnyCommand};
+    OneIn(25) ? Resize() : (this->*AnyOf(kGestures))();
+    FinishDialogs();
+
+    const std::string undo = app_.Menu(CMD_UNDO).text;
+    ++tally_[undo.substr(1, undo.find('\t') - 1)];
+}
+
+void Monkey::TidyUp()
+{
+    FinishDialogs();
+    while (const HWND document = app_.Document()) {
+        Note("save and close");
+        if (ClassNameOf(document) == "pscene")
+            app_.SavedScene();
+        app_.Command(CMD_CLOSE);
+        if (app_.HasDialog())
+            app_.Dialog("Save on Exit").Press(IDNO);
+    }
+    for (const std::string& name : FilesHere()) {
+        if (name.starts_with("saved"))
+            DeleteFileA(name.c_str());
+        else if (GetFileTypeCode(name) == FT_WSC)
+            LoadScene(name);
+    }
+    drawn_.clear();
+}
