@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kCacheSide = 640;
 constexpr int kDitheredDepth = 16;
-constexpr char kGradientActivity[] = "Generating Gradient";
 
 // A reduced copy of the active scene's background picture, so that a repaint does not read the file.
 struct BackgroundCache {
@@ -60,17 +59,17 @@ bool PaintPicture(DrawContext& context, const Surface& surface, const Box& page,
 void PaintLinear(const Surface& surface, const Box& frame, const Gradient& gradient, PaintQuality quality)
 {
     const Box sheet = surface.toDevice(frame);
-    Paint paint = LinearGradientPaint(gradient, sheet.Size(), Translation(sheet.min));
+    Paint paint = LinearGradientPaint(gradient, sheet.Size(), Translation(sheet.min), quality);
     if (quality == PaintQuality::Final && !gradient.banded && surface.deviceDepth == kDitheredDepth)
         paint = Dithered(std::move(paint));
-    FillPixels(surface, surface.area, paint, kGradientActivity);
+    FillPixels(surface, surface.area, paint, "Generating Gradient");
 }
 
-void PaintRings(const Surface& surface, const Box& frame, const Gradient& gradient)
+void PaintRings(const Surface& surface, const Box& frame, const Gradient& gradient, PaintQuality quality)
 {
     const Box sheet = surface.toDevice(frame);
-    FillPixels(surface, surface.area, RadialGradientPaint(gradient, sheet.Size(), Translation(sheet.min)),
-               kGradientActivity);
+    FillPixels(surface, surface.area,
+               RadialGradientPaint(gradient, sheet.Size(), Translation(sheet.min), quality));
 }
 
 template <class Painter>
@@ -92,23 +91,16 @@ bool PaintGradLinear(HDC dc, const RECT& frame, const RECT& area, const Gradient
     });
 }
 
-bool PaintGradRing(HDC dc, const RECT& frame, const RECT& area, const Gradient& gradient)
+bool PaintGradRing(HDC dc, const RECT& frame, const RECT& area, const Gradient& gradient,
+                   PaintQuality quality)
 {
     return PaintOnDevice(dc, area, "PaintGradRing", [&](const Surface& surface) {
-        PaintRings(surface, InclusiveBox(frame), gradient);
+        PaintRings(surface, InclusiveBox(frame), gradient, quality);
         return gradient.IsComplete();
     });
 }
 
-bool DrawBackground(HDC dc, const RECT& page, const RECT& area, PaintQuality quality)
-{
-    DrawContext context{dc, kNoPreview};
-    return PaintOnDevice(dc, area, "DrawBackground", [&](const Surface& surface) {
-        return PaintBackground(context, surface, page, quality);
-    });
-}
-
-bool PaintBackground(DrawContext& context, const Surface& surface, const RECT& page, PaintQuality quality)
+bool DrawBackground(DrawContext& context, const Surface& surface, const RECT& page, PaintQuality quality)
 {
     const SceneBackground& background = SceneOf(context.DC()).background;
     KeepCacheOnlyFor(background);
@@ -117,7 +109,7 @@ bool PaintBackground(DrawContext& context, const Surface& surface, const RECT& p
     switch (background.kind) {
     case BACKGROUND_SOLID: FillPixels(surface, surface.area, SolidPaint(background.colors[0])); return true;
     case BACKGROUND_LINEAR: PaintLinear(surface, InclusiveBox(page), gradient, quality); return true;
-    case BACKGROUND_RADIAL: PaintRings(surface, InclusiveBox(page), gradient); return true;
+    case BACKGROUND_RADIAL: PaintRings(surface, InclusiveBox(page), gradient, quality); return true;
     case BACKGROUND_IMAGE: return PaintPicture(context, surface, InclusiveBox(page), background, quality);
     default: return background.kind == BACKGROUND_NONE;
     }

@@ -36,21 +36,22 @@ std::optional<Paint> PicturePaintOf(DrawContext& context, const Figure& figure, 
 
 // The gradient is laid out on a sheet with the size of the element's bounds, which is then stretched over
 // the element's own box, so that it turns and shears with it.
-Paint GradientPaintOf(DrawContext& context, const Figure& figure, const GEAttributes& style,
+Paint GradientPaintOf(DrawContext& context, const Figure& figure, const GEAttributes& style, GEDrawMode mode,
                       const GradientLayout& layout)
 {
+    const PaintQuality quality = mode == DRAW_FAST ? PaintQuality::Fast : PaintQuality::Final;
     const Gradient gradient{ChosenColors(style.colors, style.colorMask), style.cycles,
                             style.fillAngle - figure.angle, style.banded != FALSE};
     const Box bounds = figure.logicalToDevice(ToBox(figure.ge->bounds)).Grown(layout.margin);
     const Vec size = bounds.Size();
     if (style.fillKind == FILL_RADIAL && !layout.ringsTurn)
-        return RadialGradientPaint(gradient, size, Translation(bounds.min));
+        return RadialGradientPaint(gradient, size, Translation(bounds.min), quality);
 
     const Vec scale = figure.logicalToDevice.Scale();
     const Box box = BaseBox(context, figure.ge).Grown({layout.margin / scale.x, layout.margin / scale.y});
     const Affine toDevice = BoxOnto({{}, size}, box).Then(figure.toDevice);
-    return style.fillKind == FILL_RADIAL ? RadialGradientPaint(gradient, size, toDevice)
-                                         : LinearGradientPaint(gradient, size, toDevice);
+    return style.fillKind == FILL_RADIAL ? RadialGradientPaint(gradient, size, toDevice, quality)
+                                         : LinearGradientPaint(gradient, size, toDevice, quality);
 }
 
 } // namespace
@@ -60,7 +61,7 @@ std::optional<Paint> FillPaint(DrawContext& context, const Figure& figure, const
 {
     switch (style.fillKind) {
     case FILL_LINEAR:
-    case FILL_RADIAL: return GradientPaintOf(context, figure, style, layout);
+    case FILL_RADIAL: return GradientPaintOf(context, figure, style, mode, layout);
     case FILL_IMAGE: return PicturePaintOf(context, figure, BaseBox(context, figure.ge), mode, false);
     default: return SolidPaint(style.brush.lbColor);
     }

@@ -1,5 +1,7 @@
 #include "lvdesk/render/gradient.h"
 
+#include "common/numeric.h"
+#include "lvdesk/render/progress.h"
 #include "lvdesk/render/surface.h"
 
 #include <array>
@@ -7,76 +9,205 @@
 
 namespace {
 
-constexpr int kSegmentSteps = 255;   // from one colour to the next, so that no level is skipped
-constexpr int kMostCycles = 100'000; // finer than any pixel, and the steps of all of them fit an int
+constexpr int kMostFastColumns = 256;
+constexpr int kMostFinalColumns = 1024;
+constexpr int kMostRows = 16384;  // bounds the work for a sliver at a high zoom
+constexpr int kMostCycles = 4096; // more colours than a ramp has cells
 constexpr int kBandStep = 7;
 
-// The colours of a gradient by position: 0 is the first colour and End() the last of the last cycle.
-class Ramp {
+// The cells of one colour each that a sheet is divided into: its pixels, unless it has too many.
+class Cells {
 public:
-    explicit Ramp(const Gradient& gradient)
+    Cells(Vec sheet, const Affine& toDevice, PaintQuality quality)
     {
-        const int count = static_cast<int>(gradient.colors.size());
-        end_ = (count * std::min(gradient.cycles, kMostCycles) - 1) * kSegmentSteps;
-        cycle_.reserve(count * kSegmentSteps);
-        for (int index = 0; index < count; ++index)
-            AppendSegment(SwapRedAndBlue(gradient.colors[index]),
-                          SwapRedAndBlue(gradient.colors[(index + 1) % count]));
+        const double columns = quality == PaintQuality::Fast ? kMostFastColumns : kMostFinalColumns;
+        const int width = std::max(RoundHalfUp(sheet.x), 1);
+        const int height = width > columns ? Truncate(sheet.y * columns / sheet.x) : RoundHalfUp(sheet.y);
+        size_ = {std::min<LONG>(width, Truncate(columns)), std::clamp(height, 1, kMostRows)};
+        const Affine place = BoxOnto({{}, ToVec({size_.cx, size_.cy})}, {{}, sheet}).Then(toDevice);
+        fromPixel_ = Translation({0.5, 0.5}).Then(place.Inverse());
     }
 
-    double End() const { return end_; }
+    SIZE Size() const { return size_; }
 
-    Pixel At(double position) const
+    // Gives each pixel the colour of the cell under its centre. Those beyond the sheet take the nearest.
+    template <class ColorOfCell>
+    Paint Painted(ColorOfCell colorOf) const
     {
-        size_t step = position > 0 ? static_cast<int>(std::min(position, end_) + 0.5) : 0;
-        if (step >= cycle_.size())
-            step = static_cast<unsigned>(step) % static_cast<unsigned>(cycle_.size());
-        return cycle_[step];
-    }
-
-    // Going inward from the last colour, keeps each colour until a channel has moved by a whole band.
-    void MakeBands()
-    {
-        const size_t size = cycle_.size();
-        const size_t outermost = size - kSegmentSteps;
-        Pixel band = cycle_[outermost];
-        for (size_t step = 1; step < size; ++step) {
-            Pixel& color = cycle_[(outermost + size - step) % size];
-            const auto moved = [&](int shift) {
-                return std::abs(Channel(color, shift) - Channel(band, shift)) >= kBandStep;
-            };
-            if (std::ranges::any_of(kChannelShifts, moved))
-                band = color;
-            color = band;
-        }
+        return {.shade = [*this, colorOf = std::move(colorOf)](POINT start, std::span<Pixel> out) {
+            const Vec atRow = fromPixel_(ToVec({0, start.y}));
+            for (int x = start.x; Pixel & pixel : out) {
+                const Vec at = atRow + fromPixel_.xAxis * x++;
+                pixel = colorOf(Held(at.x, size_.cx), Held(at.y, size_.cy));
+            }
+        }};
     }
 
 private:
-    void AppendSegment(Pixel from, Pixel to)
+    static int Held(double position, int count)
     {
-        for (int step = 0; step < kSegmentSteps; ++step) {
-            Pixel color = 0;
-            for (const int shift : kChannelShifts) {
-                const int sum = Channel(from, shift) * (kSegmentSteps - step) + Channel(to, shift) * step;
-                color |= (sum + kSegmentSteps / 2) / kSegmentSteps << shift;
-            }
-            cycle_.push_back(color);
-        }
+        return position > 0 ? static_cast<int>(std::min(position, count - 1.0)) : 0;
     }
 
-    std::vector<Pixel> cycle_;
-    double end_;
+    SIZE size_;
+    Affine fromPixel_;
 };
+
+// Walks a line of whole points from (0, `from`) to (`length`, `to`), one column at a time.
+class GradStep {
+public:
+    GradStep(int length, int from, int to)
+        : length_{length}, rise_{std::abs(to - from)}, sign_{to < from ? -1 : 1}, y_{from}
+    {
+    }
+
+    int Y() const { return y_; }
+
+    void Next()
+    {
+        if (length_ >= rise_) {
+            error_ += rise_;
+            if (2 * error_ >= length_ + (sign_ < 0)) {
+                y_ += sign_;
+                error_ -= length_;
+            }
+            return;
+        }
+        do {
+            y_ += sign_;
+            error_ += length_;
+        } while (2 * error_ < rise_);
+        error_ -= rise_;
+    }
+
+private:
+    int length_;
+    int rise_;
+    int sign_;
+    int y_;
+    int error_ = 0;
+};
+
+// The stretches from one colour to the next, over all cycles.
+int CountSegments(const Gradient& gradient)
+{
+    return static_cast<int>(gradient.colors.size()) * std::min(gradient.cycles, kMostCycles) - 1;
+}
+
+Pixel ColorAt(const Gradient& gradient, int index, bool reversed)
+{
+    const size_t place = index % gradient.colors.size();
+    return SwapRedAndBlue(gradient.colors[reversed ? gradient.colors.size() - 1 - place : place]);
+}
+
+std::vector<Pixel> BuildRamp(const Gradient& gradient, bool reversed, int length)
+{
+    std::vector<Pixel> ramp(length);
+    const int segments = CountSegments(gradient);
+    for (int segment = 0, start = 0; segment < segments; ++segment) {
+        const int end = static_cast<int>(std::int64_t{segment + 1} * (length - 1) / segments);
+        if (end == start)
+            continue;
+        const Pixel from = ColorAt(gradient, segment, reversed);
+        const Pixel to = ColorAt(gradient, segment + 1, reversed);
+        ramp[start] = 0;
+        for (const int shift : kChannelShifts) {
+            GradStep level{end - start, Channel(from, shift), Channel(to, shift)};
+            for (int at = start; at <= end; ++at, level.Next())
+                ramp[at] |= level.Y() << shift;
+        }
+        start = end;
+    }
+    return ramp;
+}
+
+// An angle as a ramp along the nearer axis, which every line of cells repeats with a shift.
+struct Slant {
+    bool vertical;
+    bool reversed;  // the last colour comes first
+    bool backwards; // the shift is greatest in the first line
+    double angle;   // from that axis
+};
+
+Slant SlantOf(float angle)
+{
+    constexpr float kHalfTurn = kPi;
+    if (angle < 0 || angle > 2 * kHalfTurn)
+        angle -= 2 * kHalfTurn * std::floor(angle / (2 * kHalfTurn));
+    const bool reversed = angle > kHalfTurn;
+    if (reversed)
+        angle -= kHalfTurn;
+    if (angle <= kHalfTurn / 4)
+        return {false, reversed, false, angle};
+    if (angle < kHalfTurn / 2)
+        return {true, reversed, false, kHalfTurn / 2 - angle};
+    if (angle <= kHalfTurn * 3 / 4)
+        return {true, reversed, true, angle - kHalfTurn / 2};
+    return {false, !reversed, true, kHalfTurn - angle};
+}
+
+Paint PaintGradAngled(const Gradient& gradient, const Cells& cells)
+{
+    ShowProgress("Generating Gradient");
+    const Slant slant = SlantOf(gradient.angle);
+    const int along = slant.vertical ? cells.Size().cy : cells.Size().cx;
+    const int across = slant.vertical ? cells.Size().cx : cells.Size().cy;
+    const int run = std::clamp(Truncate(std::tan(slant.angle) * across), 0, across);
+
+    std::vector<int> shifts(across + 1);
+    for (GradStep step{across, 0, run}; int& shift : shifts) {
+        shift = slant.backwards && !slant.vertical ? run - step.Y() : step.Y();
+        step.Next();
+    }
+    if (slant.backwards && slant.vertical)
+        std::ranges::reverse(shifts);
+    return cells.Painted([ramp = BuildRamp(gradient, slant.reversed, along + 1 + run),
+                          shifts = std::move(shifts), vertical = slant.vertical](int x, int y) {
+        return vertical ? ramp[shifts[x] + y] : ramp[shifts[y] + x];
+    });
+}
+
+Pixel RingColor(Pixel from, Pixel to, int step, int steps)
+{
+    Pixel color = 0;
+    for (const int shift : kChannelShifts)
+        color |= ((steps - step) * Channel(from, shift) / steps + step * Channel(to, shift) / steps) << shift;
+    return color;
+}
+
+bool AreBandApart(Pixel a, Pixel b)
+{
+    return std::ranges::any_of(kChannelShifts, [&](int shift) {
+        return std::abs(Channel(a, shift) - Channel(b, shift)) >= kBandStep;
+    });
+}
+
+// The colours of the circles from the outermost inward. All rings are equally wide, and the last colour fills
+// what they leave over at the centre.
+std::vector<Pixel> BuildCircles(const Gradient& gradient, int radius)
+{
+    const int rings = CountSegments(gradient);
+    const int steps = radius / rings;
+    std::vector<Pixel> circles;
+    Pixel shown = ColorAt(gradient, 0, true);
+    for (int ring = 0; ring < rings && steps > 0; ++ring) {
+        ShowProgress("Generating Gradient Ring #%d of %d", ring + 1, rings);
+        const Pixel from = ColorAt(gradient, ring, true);
+        const Pixel to = ColorAt(gradient, ring + 1, true);
+        for (int step = 0; step < steps; ++step) {
+            const Pixel color = RingColor(from, to, step, steps);
+            if (!gradient.banded || AreBandApart(color, shown))
+                shown = color;
+            circles.push_back(shown);
+        }
+    }
+    circles.resize(std::max(radius, 1), shown);
+    return circles;
+}
 
 Paint FirstColorPaint(const Gradient& gradient)
 {
     return SolidPaint(gradient.colors.empty() ? 0 : gradient.colors[0]);
-}
-
-// From a pixel's coordinates to the place of its centre on the sheet, measured from the sheet's middle.
-Affine PixelToSheet(Vec size, const Affine& toDevice)
-{
-    return Translation({0.5, 0.5}).Then(toDevice.Inverse()).Then(Translation(size * -0.5));
 }
 
 } // namespace
@@ -91,57 +222,34 @@ std::vector<COLORREF> ChosenColors(std::span<const COLORREF, 8> colors, std::uin
     return chosen;
 }
 
-Paint LinearGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice)
+Paint LinearGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice, PaintQuality quality)
 {
-    if (!gradient.IsComplete())
-        return FirstColorPaint(gradient);
-
-    // Angles are stored in single precision, and a right angle must still give rows of one colour.
-    constexpr double kNoSlant = 1e-6;
-    Vec direction = Direction(gradient.angle);
-    for (double* part : {&direction.x, &direction.y})
-        *part = std::abs(*part) < kNoSlant ? 0 : *part;
-
-    // The corner pixels take the end colours themselves.
-    const double length = std::abs(direction.x) * (size.x - 1) + std::abs(direction.y) * (size.y - 1);
-    Ramp ramp{gradient};
-    const Vec rate = direction * (ramp.End() / std::max(length, 1.0));
-    const Affine toSheet = PixelToSheet(size, toDevice);
-    const Vec slope{Dot(toSheet.xAxis, rate), Dot(toSheet.yAxis, rate)};
-    const double atOrigin = Dot(toSheet.origin, rate) + ramp.End() / 2;
-    return {.shade = [ramp = std::move(ramp), slope, atOrigin](POINT start, std::span<Pixel> out) {
-        const double atRow = atOrigin + start.y * slope.y;
-        for (int x = start.x; Pixel & pixel : out)
-            pixel = ramp.At(atRow + x++ * slope.x);
-    }};
+    return gradient.IsComplete() ? PaintGradAngled(gradient, {size, toDevice, quality})
+                                 : FirstColorPaint(gradient);
 }
 
-Paint RadialGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice)
+Paint RadialGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice, PaintQuality quality)
 {
     if (!gradient.IsComplete())
         return FirstColorPaint(gradient);
 
-    Ramp ramp{gradient};
-    const double radius = std::max(size.x, size.y) / 2;
-    if (radius < 1)
-        return {ramp.At(ramp.End())};
-    if (gradient.banded)
-        ramp.MakeBands();
-    const double rate = ramp.End() / radius;
-    const Affine toRamp = PixelToSheet(size, toDevice).Then({{rate, 0}, {0, rate}, {}});
-    return {.shade = [ramp = std::move(ramp), toRamp](POINT start, std::span<Pixel> out) {
-        const Vec atRow = toRamp(ToVec({0, start.y}));
-        for (int x = start.x; Pixel & pixel : out)
-            pixel = ramp.At(Length(atRow + toRamp.xAxis * x++));
-    }};
+    const Cells cells{size, toDevice, quality};
+    const auto [width, height] = cells.Size();
+    const POINT center{width / 2 + 1, height / 2 + 1};
+    return cells.Painted(
+        [circles = BuildCircles(gradient, std::max(width, height) / 2), center](int x, int y) {
+            const int distance = static_cast<int>(Length(ToVec(POINT{x, y} - center)));
+            return circles[std::max(static_cast<int>(circles.size()) - 1 - distance, 0)];
+        });
 }
 
 Paint Dithered(Paint paint)
 {
+    constexpr int kMostNoise = 7;
     static const auto noise = [] {
         std::array<int, 256> table;
         for (int& value : table) {
-            value = std::rand() & kBandStep;
+            value = std::rand() & kMostNoise;
             value = std::rand() & 1 ? -value : value;
         }
         return table;

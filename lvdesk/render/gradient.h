@@ -1,5 +1,5 @@
-// Linear and radial gradients as paints. Each pixel's colour follows from its place in the whole gradient,
-// so there is no bitmap to build, and no size at which steps or seams appear.
+// Linear and radial gradients as paints. A gradient is at most 256 cells wide in a preview and 1024 in final
+// output. Each pixel looks its cell up in the whole gradient, so there is no bitmap to build and no seam.
 #pragma once
 
 #include "common/win32.h"
@@ -11,6 +11,8 @@
 struct Affine;
 struct Paint;
 struct Vec;
+
+enum class PaintQuality { Fast, Final };
 
 struct Gradient {
     std::vector<COLORREF> colors;
@@ -28,8 +30,8 @@ std::vector<COLORREF> ChosenColors(std::span<const COLORREF, 8> colors, std::uin
 // Both lay the gradient out on a sheet from (0, 0) to `size`, which `toDevice` puts in place. The linear
 // one runs from the first colour in one corner to the last in the opposite one. The rings run from the
 // first colour at the centre to the last at the middle of the farther sides.
-Paint LinearGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice);
-Paint RadialGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice);
+Paint LinearGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice, PaintQuality quality);
+Paint RadialGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice, PaintQuality quality);
 
 // Adds the noise that hides the steps of a 16-bit display.
 Paint Dithered(Paint paint);

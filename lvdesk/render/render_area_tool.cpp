@@ -3,6 +3,7 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/base/tool_mode.h"
+#include "lvdesk/render/final_quality.h"
 #include "lvdesk/render/grid.h"
 #include "lvdesk/render/render_area_ids.h"
 #include "lvdesk/render/rulers.h"
@@ -39,7 +40,7 @@ void End(HDC dc)
 
 void Render(HDC dc, const RECT& area)
 {
-    ZelSetModeState(ZEL_MODE_FINAL);
+    const FinalQuality quality;
     DeselectAllGE(dc);
     SuspendRulerMarkers(dc);
     const HiddenCursor hidden;
@@ -51,7 +52,6 @@ void Render(HDC dc, const RECT& area)
     DrawGrid(dc);
     ResumeRulerMarkers(dc);
     ClearStatusText(PANE_MESSAGE);
-    ZelSetModeState(ZEL_MODE_INTERACTIVE);
 }
 
 void WaitForPress(HDC dc, const ToolEvent& event)

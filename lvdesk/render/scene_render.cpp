@@ -37,7 +37,7 @@ RenderOutcome SceneRenderer::Render(const Surface& surface)
     context_.NextStrip();
     if (!GoOn(0))
         return RenderOutcome::Stopped;
-    PaintBackground(context_, surface, GetPageRect(scene), options_.quality);
+    DrawBackground(context_, surface, GetPageRect(scene), options_.quality);
     if (!options_.elements)
         return RenderOutcome::Done;
 

@@ -3,6 +3,7 @@
 
 #include "common/numeric.h"
 #include "lvdesk/render/background.h"
+#include "lvdesk/render/draw_context.h"
 #include "lvdesk/render/surface.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/texture_cache.h"
@@ -12,11 +13,11 @@ namespace {
 
 constexpr POINT kMiddle = Easel::kMiddle;
 
-Picture PaintLinear(SIZE size, const Gradient& gradient)
+Picture PaintLinear(SIZE size, const Gradient& gradient, PaintQuality quality = PaintQuality::Final)
 {
     const Canvas canvas{size.cx, size.cy, kGreen};
     const RECT all{0, 0, size.cx - 1, size.cy - 1};
-    EXPECT_TRUE(PaintGradLinear(canvas, all, all, gradient, PaintQuality::Final));
+    EXPECT_TRUE(PaintGradLinear(canvas, all, all, gradient, quality));
     return canvas.Snapshot();
 }
 
@@ -24,7 +25,7 @@ Picture PaintRings(int side, const Gradient& gradient)
 {
     const Canvas canvas{side, side, kGreen};
     const RECT all{0, 0, side - 1, side - 1};
-    EXPECT_TRUE(PaintGradRing(canvas, all, all, gradient));
+    EXPECT_TRUE(PaintGradRing(canvas, all, all, gradient, PaintQuality::Final));
     return canvas.Snapshot();
 }
 
@@ -49,36 +50,53 @@ TEST(Gradient, RunsFromTheFirstColourToTheLastAlongItsAngle)
                  {kHalfTurn * 3 / 4, -1, 1, 255},
                  {kHalfTurn * 9 / 4, 1, 1, 0}};
     for (const auto& [angle, perColumn, perRow, atCorner] : cases) {
-        const Picture picture = PaintLinear({256, 256}, {{kBlack, kWhite}, 1, angle});
-        for (const POINT at : {POINT{0, 0}, {255, 0}, {255, 255}, {0, 255}, {31, 201}}) {
+        const Picture picture = PaintLinear({255, 255}, {{kBlack, kWhite}, 1, angle});
+        for (const POINT at : {POINT{0, 0}, {254, 0}, {254, 254}, {0, 254}, {31, 201}}) {
             const int twice = atCorner + perColumn * at.x + perRow * at.y;
-            EXPECT_NEAR(GetRValue(picture.At(at.x, at.y)), twice / 2.0, 0.5) << angle;
+            EXPECT_NEAR(GetRValue(picture.At(at.x, at.y)), twice / 2.0, 1) << angle;
         }
     }
 }
 
-TEST(Gradient, RepeatsItsColoursAndSkipsNoLevelAtAnySize)
+TEST(Gradient, RepeatsItsColoursInWholeSegments)
 {
-    const Picture cycles = PaintLinear({501, 1}, {{kRed, kGreen, kBlue}, 2});
-    for (int x = 0; const COLORREF color : {kRed, kGreen, kBlue, kRed, kGreen, kBlue})
-        EXPECT_EQ(cycles.At(100 * x++, 0), color);
+    const Picture cycles = PaintLinear({503, 1}, {{kRed, kGreen, kBlue}, 2});
+    for (const auto& [x, color] :
+         {std::pair{0, kRed}, {100, kGreen}, {201, kBlue}, {301, kRed}, {402, kGreen}})
+        EXPECT_EQ(cycles.At(x, 0), color) << x;
 
-    const Picture wide = PaintLinear({8000, 1}, {{kBlack, kWhite}, 15});
-    for (int x = 1; x < wide.width; ++x)
-        ASSERT_LE(std::abs(GetRValue(wide.At(x, 0)) - GetRValue(wide.At(x - 1, 0))), 1) << x;
+    // A steep channel has the first level that its line reaches in each column.
+    EXPECT_EQ(PaintLinear({4, 1}, {{kBlack, Grey(80)}}).pixels,
+              (std::vector<COLORREF>{kBlack, Grey(10), Grey(30), Grey(50)}));
 }
 
-TEST(Gradient, RingsStartAtTheCentreAndBandsMoveBySevenLevels)
+TEST(Gradient, HasAtMost256CellsAcrossInAPreviewAnd1024InFinalOutput)
 {
-    const Picture smooth = PaintRings(511, {{kBlack, kWhite}});
-    for (const auto& [x, level] : {std::pair{255, 0}, {355, 100}, {155, 100}, {0, 255}})
-        EXPECT_TRUE(ColorNear(smooth.At(x, 255), Grey(level), 1));
-    EXPECT_EQ(smooth.At(315, 335), smooth.At(355, 255));
+    for (const auto& [quality, cell] : {std::pair{PaintQuality::Fast, 8}, {PaintQuality::Final, 2}}) {
+        const Picture wide = PaintLinear({2048, 1}, {{kBlack, kWhite}, 15}, quality);
+        for (int x = 1; x < wide.width; ++x)
+            ASSERT_EQ(wide.At(x, 0) != wide.At(x - 1, 0), x % cell == 0) << x;
+    }
+}
+
+TEST(Gradient, RingsAreEquallyWideAndBandsMoveBySevenLevels)
+{
+    const Picture smooth = PaintRings(510, {{kBlack, kWhite}});
+    for (const auto& [x, level] : {std::pair{256, 1}, {356, 101}, {156, 101}, {0, 255}})
+        EXPECT_EQ(smooth.At(x, 256), Grey(level));
+    EXPECT_EQ(smooth.At(316, 336), smooth.At(356, 256));
     EXPECT_EQ(smooth.At(0, 0), kWhite);
 
-    const Picture banded = PaintRings(511, {{kBlack, kWhite}, 1, 0, true});
-    for (int x = 0; x < 255; ++x)
-        ASSERT_EQ(GetRValue(banded.At(x, 255)), 255 - x / 7 * 7) << x;
+    // Seven rings of 7 pixels leave 6 of a radius of 55 over.
+    const Picture cycles = PaintRings(110, {{kBlack, kWhite}, 4});
+    EXPECT_EQ(cycles.At(56 - 47, 56), kBlack);
+    EXPECT_EQ(cycles.At(56 - 12, 56), kWhite);
+    EXPECT_EQ(cycles.At(56 - 6, 56), Grey(255 / 7));
+    EXPECT_EQ(cycles.At(56, 56), Grey(255 / 7));
+
+    const Picture banded = PaintRings(510, {{kBlack, kWhite}, 1, 0, true});
+    for (int step = 0; step < 255; ++step)
+        ASSERT_EQ(GetRValue(banded.At(step + 2, 256)), 255 - step / 7 * 7) << step;
     EXPECT_EQ(PaintRings(1, {{kBlack, kWhite}}).At(0, 0), kWhite);
 }
 
@@ -86,7 +104,7 @@ TEST(Gradient, PaintsOnlyItsAreaAndRefusesASingleColour)
 {
     const Canvas canvas{256, 10, kGreen};
     const RECT frame{0, 0, 255, 9};
-    EXPECT_FALSE(PaintGradRing(canvas, frame, frame, {{kRed}}));
+    EXPECT_FALSE(PaintGradRing(canvas, frame, frame, {{kRed}}, PaintQuality::Fast));
     EXPECT_TRUE(PaintGradLinear(canvas, frame, {100, 2, 109, 4}, {{kBlack, kWhite}}, PaintQuality::Fast));
     EXPECT_EQ(canvas.Snapshot().BoundsOfAllBut(kGreen), (RECT{100, 2, 110, 5}));
     EXPECT_EQ(canvas.At(105, 3), Grey(105));
@@ -214,9 +232,11 @@ TEST(Background, APreviewKeepsItsPictureUntilTheBackgroundChanges)
     SceneBackground& background = scene.Header().background;
     background.kind = BACKGROUND_IMAGE;
     SetAtomName(background.imageAtom, "sky.bmp");
+    const Layer pixel{{400, 300, 401, 301}};
     const auto shown = [&](PaintQuality quality) {
-        EXPECT_TRUE(DrawBackground(scene, GetPageRect(scene), GetPageRect(scene), quality));
-        return CapturePicture(scene, {400, 300, 401, 301}).At(0, 0);
+        DrawContext context{scene, kNoPreview};
+        EXPECT_TRUE(DrawBackground(context, SurfaceOn(pixel), GetPageRect(scene), quality));
+        return SwapRedAndBlue(pixel.All()[0]);
     };
     SavePlain("sky.bmp", 2000, 2, kBlue);
     EXPECT_EQ(shown(PaintQuality::Fast), kBlue);

@@ -4,7 +4,9 @@
 #include "lvdesk/base/status.h"
 #include "lvdesk/base/tool_mode.h"
 #include "lvdesk/render/render_area_tool.h"
+#include "lvdesk/render/scene_render.h"
 #include "lvdesk/render/scene_view.h"
+#include "lvdesk/render/surface.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/type_modes.h"
 #include "tests/support/faults.h"
@@ -101,6 +103,25 @@ TEST_F(SceneView, AnInactiveWindowMayPutOffItsElements)
     gUserDefaults.redrawInactiveWindows = true;
     Repaint();
     EXPECT_EQ(ShownAt(kCenter), kBlack);
+}
+
+TEST_F(SceneView, AMinimizedWindowLeavesOutShadowsAndTransparentElements)
+{
+    scene_.Header().lights[0] = {TRUE, 0, 100, 0, 0, 100};
+    GE* caster = Filled(scene_.AddRect(kCenter + POINT{4000, 0}), kBlue);
+    caster->attr.shadowStyle = SHADOW_ON_OBJECTS;
+    caster->attr.shadowDrop = 4000;
+    caster->attr.shadowColor = kGreen;
+    UpdateGE(scene_, caster);
+    Filled(scene_.AddRect(kCenter), kRed)->attr.transparency = 50;
+
+    const Layer pixel{{kCenter.x, kCenter.y, kCenter.x + 1, kCenter.y + 1}};
+    for (const auto& [minimized, color] : {std::pair{false, RGB(127, 128, 0)}, {true, kBlack}}) {
+        SceneRenderer renderer{
+            scene_, {.quality = PaintQuality::Fast, .minimized = minimized}, [](int) { return true; }};
+        EXPECT_EQ(renderer.Render(SurfaceOn(pixel)), RenderOutcome::Done);
+        EXPECT_TRUE(ColorNear(SwapRedAndBlue(pixel.All()[0]), color, 1));
+    }
 }
 
 TEST_F(SceneView, RenderQualityChoosesWhatIsSmoothed)

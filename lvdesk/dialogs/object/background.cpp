@@ -90,7 +90,7 @@ void DrawSample(HDC dc, const RECT& box, const BackgroundChoice& choice)
                             choice.Repeats().cycles, choice.angle, choice.Repeats().banded != FALSE};
     switch (fill.style) {
     case FillStyle::Linear: PaintGradLinear(dc, area, area, gradient, PaintQuality::Fast); break;
-    case FillStyle::Radial: PaintGradRing(dc, area, area, gradient); break;
+    case FillStyle::Radial: PaintGradRing(dc, area, area, gradient, PaintQuality::Fast); break;
     case FillStyle::Image:
         if (!fill.picture.empty())
             ScaleImage(dc, area, fill.picture.c_str(), &fill.crop);
