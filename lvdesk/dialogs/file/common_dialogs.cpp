@@ -21,24 +21,6 @@ struct {
     COLORREF lastChosen;
 } gPalette;
 
-UINT_PTR CALLBACK CommonDlgHookProc(HWND dialog, UINT message, WPARAM, LPARAM)
-{
-    if (message != WM_INITDIALOG)
-        return FALSE;
-    CenterWindow(dialog, GetWindow(dialog, GW_OWNER), 0);
-    return TRUE;
-}
-
-UINT_PTR CALLBACK CommonColorDlgHookProc(HWND dialog, UINT message, WPARAM, LPARAM)
-{
-    if (message != WM_INITDIALOG)
-        return FALSE;
-    // Leaves room on the right for the half that defines custom colours.
-    CenterWindowLeft(dialog, GetWindow(dialog, GW_OWNER), 0);
-    EnableWindow(GetDlgItem(dialog, IDC_GET_COLOR), FALSE);
-    return TRUE;
-}
-
 // The family that draws this font, which is another one where the font is not installed.
 std::string InstalledFamilyOf(const LOGFONTA& font)
 {
@@ -54,6 +36,24 @@ std::string InstalledFamilyOf(const LOGFONTA& font)
 }
 
 } // namespace
+
+extern "C" UINT_PTR CALLBACK CommonDlgHookProc(HWND dialog, UINT message, WPARAM, LPARAM)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    CenterWindow(dialog, GetWindow(dialog, GW_OWNER), 0);
+    return TRUE;
+}
+
+extern "C" UINT_PTR CALLBACK CommonColorDlgHookProc(HWND dialog, UINT message, WPARAM, LPARAM)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    // Leaves room on the right for the half that defines custom colours.
+    CenterWindowLeft(dialog, GetWindow(dialog, GW_OWNER), 0);
+    EnableWindow(GetDlgItem(dialog, IDC_GET_COLOR), FALSE);
+    return TRUE;
+}
 
 std::optional<int> ChooseTextFont(HWND owner, LOGFONTA& font)
 {

@@ -70,7 +70,9 @@ bool OnCommand(HWND dialog, int id)
     return true;
 }
 
-UINT_PTR CALLBACK CommonDlgDiskProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+} // namespace
+
+extern "C" UINT_PTR CALLBACK CommonDlgDiskProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     HandleDriveDialogBasics(dialog, message, wParam);
     if (message == WM_INITDIALOG || IsSelectionNotice(message))
@@ -79,8 +81,6 @@ UINT_PTR CALLBACK CommonDlgDiskProc(HWND dialog, UINT message, WPARAM wParam, LP
         OfferChoice(dialog);
     return message == WM_INITDIALOG || (message == WM_COMMAND && OnCommand(dialog, LOWORD(wParam)));
 }
-
-} // namespace
 
 // An Open dialog of which only the drive list shows.
 void ShowDiskInfo(HWND owner, int* drive)

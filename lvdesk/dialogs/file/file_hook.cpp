@@ -191,7 +191,25 @@ void OnCommand(HWND dialog, int id, UINT notification)
     }
 }
 
-UINT_PTR CALLBACK CommonOpenDlgHookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+const char* TemplateOf(FileDialogKind kind)
+{
+    if (kind == FileDialogKind::SaveFolderWithStyle)
+        return "MULTIDIROPENORD";
+    return MAKEINTRESOURCEA(kind == FileDialogKind::Open ? IDD_OPEN : IDD_SAVE_AS);
+}
+
+// Each text with its terminator; the string's own terminator ends the list.
+std::string FilterList(std::span<const FileFilter> filters)
+{
+    std::string list;
+    for (const FileFilter& filter : filters)
+        list.append(filter.description).append(1, '\0').append(filter.pattern).append(1, '\0');
+    return list;
+}
+
+} // namespace
+
+extern "C" UINT_PTR CALLBACK CommonOpenDlgHookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     static const UINT nameConfirmed = RegisterWindowMessageA(FILEOKSTRINGA);
     if (message == WM_INITDIALOG && gOpen->options.kind == FileDialogKind::Save)
@@ -213,24 +231,6 @@ UINT_PTR CALLBACK CommonOpenDlgHookProc(HWND dialog, UINT message, WPARAM wParam
         return message == nameConfirmed && !OnNameConfirmed(dialog);
     }
 }
-
-const char* TemplateOf(FileDialogKind kind)
-{
-    if (kind == FileDialogKind::SaveFolderWithStyle)
-        return "MULTIDIROPENORD";
-    return MAKEINTRESOURCEA(kind == FileDialogKind::Open ? IDD_OPEN : IDD_SAVE_AS);
-}
-
-// Each text with its terminator; the string's own terminator ends the list.
-std::string FilterList(std::span<const FileFilter> filters)
-{
-    std::string list;
-    for (const FileFilter& filter : filters)
-        list.append(filter.description).append(1, '\0').append(filter.pattern).append(1, '\0');
-    return list;
-}
-
-} // namespace
 
 OPENFILENAMEA OldStyleRequest(HWND owner, const char* templateName, LPOFNHOOKPROC hook, std::span<char> path)
 {

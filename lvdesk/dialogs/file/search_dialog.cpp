@@ -169,7 +169,9 @@ void OnCommand(int id, UINT notification)
     ShowState();
 }
 
-INT_PTR CALLBACK SearchFile(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+} // namespace
+
+extern "C" INT_PTR CALLBACK SearchFile(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -188,8 +190,6 @@ INT_PTR CALLBACK SearchFile(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     default: return FALSE;
     }
 }
-
-} // namespace
 
 HWND OpenSearchDialog(HWND owner, SearchRequest& request)
 {

@@ -35,7 +35,9 @@ bool IsForTheForm(UINT message)
            (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
 
-INT_PTR CALLBACK FormProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+} // namespace
+
+extern "C" INT_PTR CALLBACK FormProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
@@ -44,8 +46,6 @@ INT_PTR CALLBACK FormProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     auto* const session = reinterpret_cast<FormSession*>(GetWindowLongPtrA(dialog, DWLP_USER));
     return session ? session->Handle(message, wParam, lParam) : FALSE;
 }
-
-} // namespace
 
 void FormSession::ShowValues()
 {
