@@ -19,6 +19,7 @@ constexpr COLORREF kMarkerColor = 0xFFFF00;
 constexpr int kCrowdedPixels = 10;
 // From here on pixel labels would not fit into the left ruler, and count in tens.
 constexpr int kLongPixelLabel = 1000;
+constexpr int kLabelInset = 2;
 
 // In page units, finest first.
 constexpr double kInchSteps[] = {0.125, 0.25, 0.5, 1, 2, 4, 8, 16, 32, 64};
@@ -30,6 +31,8 @@ struct RulerScale {
     const char* cornerLabel;
     int fontHeight;
     int labelDivisor = 1;
+    int cornerIndent = kLabelInset;
+    int topLabelInset = kLabelInset;
 };
 
 // One ruler, described along and across its length so that the same code draws both.
@@ -62,7 +65,7 @@ RulerScale ScaleOf(HDC dc)
     constexpr int kInchFont = kRulerBand * 6 / 12;
     constexpr int kOtherFont = kRulerBand * 6 / 10;
     switch (GetPageUnits(dc)) {
-    case UNIT_INCHES: return {kInchSteps, "In", kInchFont};
+    case UNIT_INCHES: return {.steps = kInchSteps, .cornerLabel = "In", .fontHeight = kInchFont, .cornerIndent = 4, .topLabelInset = 1};
     case UNIT_MILLIMETRES: return {kMillimetreSteps, "MM", kOtherFont};
     default: break;
     }
@@ -106,6 +109,20 @@ void DrawLabel(HDC dc, POINT at, const RECT& box, const std::string& text)
     ExtTextOutA(dc, at.x, at.y, ETO_CLIPPED, &box, text.c_str(), static_cast<UINT>(text.size()), nullptr);
 }
 
+// Where labels are too long to stand side by side, every other one is left out.
+void DrawLabels(HDC dc, const Ruler& ruler, const RulerScale& scale, double step)
+{
+    const int across = ruler.Outer() + (ruler.horizontal ? scale.topLabelInset : kLabelInset);
+    for (const double value : ruler.Multiples(step)) {
+        const std::string text = Format(step < 1 ? "%.2f" : "%.0f", value / scale.labelDivisor);
+        SIZE extent{};
+        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        const bool crowded = ruler.horizontal && extent.cx + kLabelInset > step * ruler.pixelsPerUnit;
+        if (!crowded || RoundHalfUp(value / step) % 2 == 0)
+            DrawLabel(dc, ruler.At(ruler.PixelOf(value) + kLabelInset, across), ruler.band, text);
+    }
+}
+
 void DrawRuler(HDC dc, const Ruler& ruler, const RulerScale& scale)
 {
     DrawRaisedBox(dc, ruler.band);
@@ -127,13 +144,8 @@ void DrawRuler(HDC dc, const Ruler& ruler, const RulerScale& scale)
             labelStep = step;
         ++level;
     }
-    if (level == 0)
-        return;
-
-    for (const double value : ruler.Multiples(labelStep)) {
-        DrawLabel(dc, ruler.At(ruler.PixelOf(value) + 2, ruler.Outer() + 2), ruler.band,
-                  Format(labelStep < 1 ? "%.2f" : "%.0f", value / scale.labelDivisor));
-    }
+    if (level > 0)
+        DrawLabels(dc, ruler, scale, labelStep);
 }
 
 // The two bands in pixels, which lie just outside the viewport.
@@ -186,8 +198,7 @@ void DrawBands(HDC dc, const RECT& viewport)
     DrawRuler(dc, top, scale);
     DrawRuler(dc, left, scale);
     DrawRaisedBox(dc, corner);
-    const int indent = GetPageUnits(dc) == UNIT_INCHES ? 4 : 2;
-    DrawLabel(dc, TopLeft(corner) + POINT{indent, 2}, corner, scale.cornerLabel);
+    DrawLabel(dc, TopLeft(corner) + POINT{scale.cornerIndent, kLabelInset}, corner, scale.cornerLabel);
 }
 
 // Most repaints are of an element or two, far from the rulers.
