@@ -38,22 +38,6 @@ void End(HDC dc)
     ClearStatusText(PANE_MESSAGE);
 }
 
-void Render(HDC dc, const RECT& area)
-{
-    const FinalQuality quality;
-    DeselectAllGE(dc);
-    SuspendRulerMarkers(dc);
-    const HiddenCursor hidden;
-    DrawGrid(dc);
-    RenderAreaToWindow(ZelWindowFromDC(dc), dc, area);
-    ZelBeep(600, 150);
-    ZelBeep(1200, 50);
-    DrawRulers(dc);
-    DrawGrid(dc);
-    ResumeRulerMarkers(dc);
-    ClearStatusText(PANE_MESSAGE);
-}
-
 void WaitForPress(HDC dc, const ToolEvent& event)
 {
     if (event.message == WM_LBUTTONDOWN) {
@@ -73,11 +57,35 @@ void Drag(HDC dc, const ToolEvent& event)
     // The tool ends first, so that the cursor is free to answer the stop question.
     const RECT area = gTool.band.Finish(event.at);
     End(dc);
-    if (event.message == WM_LBUTTONUP)
-        Render(dc, area);
+    if (event.message != WM_LBUTTONUP)
+        return;
+    RenderOnScreen(dc, area);
+    ClearStatusText(PANE_MESSAGE);
 }
 
 } // namespace
+
+void RenderOnScreen(HDC dc, const RECT& area)
+{
+    const HWND window = ZelWindowFromDC(dc);
+    DeselectAllGE(dc);
+    // A repaint that was still due would wipe the render out.
+    UpdateWindow(window);
+
+    const FinalQuality quality;
+    const HiddenCursor hidden;
+    SuspendRulerMarkers(dc);
+    DrawGrid(dc);
+    if (RenderAreaToWindow(window, dc, area)) {
+        ZelBeep(600, 150);
+        ZelBeep(1200, 50);
+        DrawRulers(dc);
+        DrawGrid(dc);
+    } else {
+        InvalidateRect(window, nullptr, FALSE);
+    }
+    ResumeRulerMarkers(dc);
+}
 
 void PickRenderAreaTool(HDC dc, const ToolEvent& event)
 {

@@ -2,10 +2,8 @@
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/base/tool_mode.h"
 #include "lvdesk/modeler/edit/zoom.h"
-#include "lvdesk/render/final_quality.h"
-#include "lvdesk/render/grid.h"
+#include "lvdesk/render/render_area_tool.h"
 #include "lvdesk/render/rulers.h"
-#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/view.h"
 #include "lvdesk/shell/commands/command.h"
@@ -26,31 +24,9 @@ void SetPreviewQuality(const Command& command)
     ZelSetPreviewMode(gUserDefaults.previewLevel);
 }
 
-void RenderOnScreen(const Command& command, const RECT& area)
-{
-    const HDC dc = command.dc;
-    DeselectAllGE(dc);
-    // A repaint that was still due would wipe the render out.
-    UpdateWindow(command.window);
-
-    const FinalQuality quality;
-    const HiddenCursor hidden;
-    SuspendRulerMarkers(dc);
-    DrawGrid(dc);
-    if (RenderAreaToWindow(command.window, dc, area)) {
-        ZelBeep(600, 150);
-        ZelBeep(1200, 50);
-        DrawRulers(dc);
-        DrawGrid(dc);
-    } else {
-        command.Repaint();
-    }
-    ResumeRulerMarkers(dc);
-}
-
 void Render(const Command& command)
 {
-    RenderOnScreen(command, GetVisibleRect(command.dc));
+    RenderOnScreen(command.dc, GetVisibleRect(command.dc));
 }
 
 void RenderWindow(const Command&)
@@ -64,7 +40,7 @@ void RenderSelected(const Command& command)
     for (const GE* ge : Selection(command.dc))
         area = Union(area, ge->markRect);
     if (!IsEmpty(area))
-        RenderOnScreen(command, area);
+        RenderOnScreen(command.dc, area);
 }
 
 template <bool UserDefaults::*shown>
