@@ -73,3 +73,6 @@ extern const CommandTable kImageCommands;
 extern const CommandTable kLayerCommands;
 extern const CommandTable kWindowCommands;
 extern const CommandTable kHelpCommands;
+
+// Null for an id that is in none of the tables.
+CommandRow::Handler HandlerOf(UINT id);

@@ -14,6 +14,8 @@ constexpr const CommandTable* kTables[] = {
     &kModifyCommands, &kLayerCommands, &kImageCommands,  &kWindowCommands, &kHelpCommands,
 };
 
+} // namespace
+
 CommandRow::Handler HandlerOf(UINT id)
 {
     for (const CommandTable* table : kTables) {
@@ -24,8 +26,6 @@ CommandRow::Handler HandlerOf(UINT id)
     }
     return nullptr;
 }
-
-} // namespace
 
 bool DoMenuCommand(UINT id)
 {

@@ -1,3 +1,4 @@
+#include "lvdesk/dialogs/object/text_edit.h"
 #include "lvdesk/dialogs/settings/preferences.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
@@ -45,6 +46,12 @@ void Delete(const Command& command)
     DeleteElements(command.dc, kSelectedGE);
 }
 
+// No menu item, key or button sends this: the edit tool opens the dialog on a text itself.
+void EditEmptyText(const Command&)
+{
+    ShowTextEditDialog(gApp.frame, "");
+}
+
 constexpr CommandRow kRows[] = {
     {CMD_UNDO, Undo},
     {CMD_REDO, OnDocument<RedoStep>},
@@ -54,6 +61,7 @@ constexpr CommandRow kRows[] = {
     {CMD_CLEAR, Clear},
     {CMD_DELETE, Delete},
     {CMD_PREFERENCES, Call<EditPreferences>},
+    {CMD_TEXT_EDIT, EditEmptyText},
 };
 
 } // namespace
