@@ -1,7 +1,6 @@
 #include "lvdesk/shell/scene_window.h"
 
 #include "common/owner.h"
-#include "lvdesk/base/status.h"
 #include "lvdesk/modeler/edit/zoom.h"
 #include "lvdesk/render/rulers.h"
 #include "lvdesk/render/scene_view.h"
@@ -55,8 +54,6 @@ void OnDeactivate(HDC dc)
     CancelToolMode();
     EraseAllSelectionMarks(dc);
     SetActiveDocument(nullptr, DOC_NONE);
-    for (const StatusPane pane : {PANE_POSITION, PANE_ZOOM})
-        ClearStatusText(pane);
     RefreshMenus();
 }
 
@@ -66,7 +63,6 @@ void OnSize(HWND window, HDC dc)
     if (SetViewMapping(dc))
         UpdateAllMarkRects(dc);
     InvalidateRect(window, nullptr, FALSE);
-    KeepViewMappable(window);
     // A minimised window has no use for the tool bar.
     RefreshMenus();
 }
@@ -175,7 +171,13 @@ std::optional<LRESULT> HandleSceneMessage(HWND window, HDC dc, UINT message, WPA
         if (OnSystemCommand(window, dc, wParam, lParam))
             return 0;
         break;
-    case WM_SIZE: OnSize(window, dc); break;
+    case WM_SIZE:
+        OnSize(window, dc);
+        // The client must hear of this size before the next, or the frame's title and menu bar would be left
+        // in the state that the window has just been taken out of.
+        DefMDIChildProcA(window, message, wParam, lParam);
+        KeepViewMappable(window);
+        return 0;
     case WM_CLOSE:
         CancelToolOf(dc);
         if (!QuerySaveDocument(dc))

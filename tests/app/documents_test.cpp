@@ -241,6 +241,20 @@ TEST(Windows, ABorderCannotBeDraggedToWhereThePageHasNoRoom)
     EXPECT_NEAR(widthAfterDragTo(250), 800, 5);
 }
 
+TEST(Windows, OneThatIsMaximisedAgainForLackOfRoomKeepsItsPlaceInTheFramesTitle)
+{
+    TestScene poster;
+    poster.SetPage(100, 70, UNIT_INCHES);
+    Program app;
+    app.Open(poster);
+    const std::string title = RemoteText(app.Frame());
+    ASSERT_TRUE(ToUpper(title).ends_with("GIVEN.WSC]")) << title;
+    PostMessageA(app.Document(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    app.Settle();
+    EXPECT_TRUE(IsZoomed(app.Document()));
+    EXPECT_EQ(RemoteText(app.Frame()), title);
+}
+
 TEST(Windows, NoToolOutlivesItsWindowsTurn)
 {
     Program app{{"NOSAVECHECK=1"}};
