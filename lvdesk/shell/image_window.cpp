@@ -43,10 +43,12 @@ Placement PlacementFor(SIZE picture)
             picture.cy + Height(borders)};
 }
 
+// The crop stays while it means the same pixels, so that another plug-in can be tried on them.
 void ReplacePicture(ImageWindowRecord& record, ImageDIB* picture)
 {
+    if (record.dib->Size() != picture->Size())
+        record.crop = WholeOf(*picture);
     ZelMemFree(std::exchange(record.dib, picture));
-    record.crop = WholeOf(*picture);
 }
 
 bool OnCreate(HWND window, const CREATESTRUCTA& creation)

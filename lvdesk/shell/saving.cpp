@@ -11,7 +11,6 @@
 #include "lvdesk/render/wait_cursor.h"
 #include "lvdesk/scene/registry.h"
 #include "lvdesk/shell/recent_files.h"
-#include "lvdesk/shell/string_ids.h"
 
 namespace {
 
@@ -53,8 +52,7 @@ bool SaveImageAs(HDC dc, ImageWindowRecord& image)
     if (!image.fullSize && !ShowMessageBox(gApp.frame, MSG_SAVE_REDUCED_IMAGE))
         return false;
     PictureTarget target;
-    if (const std::string title = TitleOf(dc); title != LoadText(IDS_UNTITLED))
-        target.path = title;
+    target.path = TitleOf(dc);
     if (!SaveImageFileDialog(gApp.frame, "Save Image", target))
         return false;
 
