@@ -42,13 +42,8 @@ RECT RectAtFactor(const ViewRecord& view, int factor)
 // A range of nothing removes the bar.
 void SetScrollBar(HWND window, int bar, int pageLength, int visibleLength, int position)
 {
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS};
-    if (visibleLength < pageLength) {
-        info.nMax = pageLength - 1;
-        info.nPage = visibleLength;
-        info.nPos = position;
-    }
-    SetScrollInfo(window, bar, &info, TRUE);
+    SetScrollRange(window, bar, 0, std::max(pageLength - visibleLength, 0), FALSE);
+    SetScrollPos(window, bar, position, TRUE);
 }
 
 void UpdateScrollBars(HDC dc)

@@ -159,10 +159,9 @@ void OnRelease(HWND window, ButtonBar& bar, const ToolButton* under)
     const bool clicked = under && under == bar.held;
     LetGo(window, bar);
     ReleaseCapture();
-    // Before the command, whose own status text is to stay.
-    ShowHelpLine(nullptr);
     if (clicked)
         SendMessageA(gApp.frame, WM_COMMAND, under->command, 0);
+    ShowHelpLine(nullptr);
 }
 
 void SetEnabled(HWND window, ToolButton& button, bool enabled)
