@@ -65,7 +65,12 @@ RulerScale ScaleOf(HDC dc)
     constexpr int kInchFont = kRulerBand * 6 / 12;
     constexpr int kOtherFont = kRulerBand * 6 / 10;
     switch (GetPageUnits(dc)) {
-    case UNIT_INCHES: return {.steps = kInchSteps, .cornerLabel = "In", .fontHeight = kInchFont, .cornerIndent = 4, .topLabelInset = 1};
+    case UNIT_INCHES:
+        return {.steps = kInchSteps,
+                .cornerLabel = "In",
+                .fontHeight = kInchFont,
+                .cornerIndent = 4,
+                .topLabelInset = 1};
     case UNIT_MILLIMETRES: return {kMillimetreSteps, "MM", kOtherFont};
     default: break;
     }

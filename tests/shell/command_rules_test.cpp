@@ -100,9 +100,9 @@ TEST(CommandRules, ButtonsAskForMoreThanMenuItemsAndThreeCommandsAreNeverOffered
 
 TEST(Commands, EveryOneHasAHandlerAndNoOtherIdHas)
 {
-    constexpr std::pair<UINT, UINT> kCommands[] = {{100, 120}, {200, 208}, {300, 314}, {350, 360}, {401, 407},
-        {409, 417}, {500, 502}, {504, 504}, {506, 509}, {600, 605}, {700, 711}, {800, 803}, {900, 920},
-        {1000, 1003}, {1100, 1102}, {1104, 1106}};
+    constexpr std::pair<UINT, UINT> kCommands[] = {
+        {100, 120}, {200, 208}, {300, 314}, {350, 360}, {401, 407}, {409, 417},   {500, 502},   {504, 504},
+        {506, 509}, {600, 605}, {700, 711}, {800, 803}, {900, 920}, {1000, 1003}, {1100, 1102}, {1104, 1106}};
     for (UINT id = 0; id <= CMD_FIRST_DOCUMENT; ++id) {
         const auto holds = [id](const auto& run) { return id >= run.first && id <= run.second; };
         EXPECT_EQ(HandlerOf(id) != nullptr, std::ranges::any_of(kCommands, holds)) << id;

@@ -3,11 +3,11 @@
 #include "lvdesk/shell/documents.h"
 #include "lvdesk/shell/image_window.h"
 #include "lvdesk/shell/opening.h"
+#include "lvdesk/shell/saving.h"
 #include "lvdesk/shell/window_classes.h"
+#include "tests/support/faults.h"
 #include "tests/support/host.h"
 #include "tests/support/import_patch.h"
-#include "lvdesk/shell/saving.h"
-#include "tests/support/faults.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/picture.h"
 
@@ -58,7 +58,9 @@ BOOL WINAPI ReportLittleMemory(MEMORYSTATUSEX* memory)
 TEST(Opening, APictureTooLargeForTheMemoryOpensReducedOrNotAtAll)
 {
     ASSERT_EQ(RunHostCommand("convert -size 200x100 xc:red -fill blue -draw 'rectangle 0,0 99,99' "
-                             "-type TrueColor large.bmp").status, 0);
+                             "-type TrueColor large.bmp")
+                  .status,
+              0);
     RegisterClasses();
     CLIENTCREATESTRUCT creation{};
     const HWND client = CreateWindowExA(0, "MDICLIENT", nullptr, WS_POPUP, 0, 0, 400, 300, nullptr, nullptr,
@@ -71,8 +73,9 @@ TEST(Opening, APictureTooLargeForTheMemoryOpensReducedOrNotAtAll)
     EXPECT_FALSE(OpenImageFile("large.bmp"));
     EXPECT_TRUE(DocumentWindows().empty());
     ASSERT_TRUE(OpenImageFile("large.bmp"));
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>(2, "The selected image is too large to hold in memory.\n"
-                                                         "Do you want to work with a reduced version?"));
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>(2, "The selected image is too large to hold in memory.\n"
+                                          "Do you want to work with a reduced version?"));
 
     const ImageWindowRecord& image = *GetWindowRecord(DocumentDC(DocumentWindows().at(0)));
     EXPECT_FALSE(image.fullSize);
