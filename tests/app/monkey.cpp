@@ -75,8 +75,11 @@ void Monkey::Command(UINT id)
 
 POINT Monkey::AnyPixel()
 {
+    // Mostly near the middle, where the page is.
     const RECT client = ClientRectOf(app_.Document());
-    return {Between(0, std::max<int>(client.right - 1, 0)), Between(0, std::max<int>(client.bottom - 1, 0))};
+    const int spread = OneIn(8) ? 2 : 3;
+    return Center(client) + POINT{Between(-client.right, client.right) / spread,
+                                  Between(-client.bottom, client.bottom) / spread};
 }
 
 // False where the active document is hidden or ends: a click there would start moving or sizing a window.
@@ -156,8 +159,10 @@ void Monkey::Build()
     const UINT command = Between(CMD_BUILD_ARC, CMD_BUILD_IMAGE);
     Command(command);
     const POINT from = AnyPixel();
-    const int reach = OneIn(10) ? 2 : 250;
-    const auto nearby = [&] { return from + POINT{Between(-reach, reach), Between(-reach, reach)}; };
+    const bool tiny = OneIn(10);
+    const auto nearby = [&] {
+        return tiny ? from + POINT{Between(-2, 2), Between(-2, 2)} : Center(RectBetween(from, AnyPixel()));
+    };
     const POINT to = nearby();
     Drag(from, to);
     drawn_.push_back(RectBetween(from, to));
@@ -179,15 +184,17 @@ void Monkey::Edit()
 {
     if (drawn_.empty())
         return Build();
-    const RECT frame = Inflated(AnyOf(drawn_), kMarkMargin, kMarkMargin);
+    const RECT frame = Inflated(OneIn(2) ? drawn_.back() : AnyOf(drawn_), kMarkMargin, kMarkMargin);
     const auto zone = [&] {
         return TopLeft(frame) +
                POINT{Width(frame) * (2 * Between(0, kZonesAcross - 1) + 1) / (2 * kZonesAcross),
                      Height(frame) * (2 * Between(0, kZonesAcross - 1) + 1) / (2 * kZonesAcross)};
     };
     Command(CMD_SELECT_ALL);
-    for (int steps = Between(1, 4); steps > 0; --steps) {
-        if (OneIn(4) && MoveTo(zone()))
+    for (int steps = Between(1, 5); steps > 0; --steps) {
+        if (OneIn(2))
+            Command(CMD_SELECT_ALL);
+        if (OneIn(6) && MoveTo(zone()))
             RightClick();
         else if (OneIn(4))
             Click({Center(frame).x, frame.bottom - kMarkMargin});

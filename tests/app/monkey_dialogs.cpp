@@ -77,9 +77,11 @@ void Monkey::WorkDialog(HWND dialog)
 void Monkey::WorkFileDialog(HWND dialog, const std::string& caption)
 {
     const bool picture = caption.find("Image") != caption.npos || caption.find("Bitmap") != caption.npos;
-    const std::string name = picture ? AnyOf(std::array{"given.bmp", "given.bmp", "a.tga", "a.pcx", "a.tif"})
-                                     : AnyOf(std::array{"a.wsc", "b.wsc", "a.wob"});
-    if (OneIn(6))
+    std::string name = picture ? AnyOf(std::array{"given.bmp", "given.bmp", "a.tga", "a.pcx", "a.tif"})
+                               : AnyOf(std::array{"a.wsc", "b.wsc", "a.wob"});
+    if (caption == "Select Image File" && !FileExists(name))
+        name = "given.bmp";
+    if (OneIn(6) || !IsUsable(GetDlgItem(dialog, edt1)))
         return Close(dialog);
     Note(caption + ": " + name);
     app_.ChooseFile(name);

@@ -11,12 +11,6 @@ constexpr int kKeptBlocks = 16;
 // The system's font and glyph caches fill up too.
 constexpr size_t kKeptHeapBytes = 24 << 20;
 
-int Setting(const char* name, int byDefault)
-{
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : byDefault;
-}
-
 void SaveChequeredPicture(const std::string& name)
 {
     Picture picture{48, 32};

@@ -162,6 +162,13 @@ Usage Program::ReadUsage()
     return block_->usage;
 }
 
+void Program::BreakSaving(Mishap mishap, int step)
+{
+    block_->mishap = mishap;
+    block_->step = step;
+    Ask(ProbeRequest::BreakSaving);
+}
+
 void Program::RaiseFault()
 {
     block_->request = ProbeRequest::Fault;

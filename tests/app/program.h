@@ -163,6 +163,8 @@ public:
     std::unique_ptr<TestScene> SavedScene();
 
     Usage ReadUsage();
+    // At that step of writing files from now on, the program is killed or the disk is full for good.
+    void BreakSaving(Mishap mishap, int step);
     // Has the program crash inside a window procedure.
     void RaiseFault();
     [[noreturn]] void Fail(const std::string& reason) const;

@@ -3,6 +3,7 @@
 #include "common/guards.h"
 #include "common/owner.h"
 #include "common/window.h"
+#include "tests/support/import_patch.h"
 
 #include <iterator>
 
@@ -81,6 +82,32 @@ Usage ReadUsage()
     return usage;
 }
 
+// True from the chosen step on.
+bool DiskIsFull()
+{
+    ProbeBlock& block = SharedBlock();
+    if (--block.step > 0)
+        return false;
+    if (block.mishap == Mishap::Kill)
+        TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+    SetLastError(ERROR_DISK_FULL);
+    return true;
+}
+
+void BreakSaving()
+{
+    // Only the debug log writes without an offset.
+    static const ImportPatch write{
+        "WriteFile", +[](HANDLE file, const void* data, DWORD size, DWORD* done, OVERLAPPED* at) -> BOOL {
+            return !(at && DiskIsFull()) && WriteFile(file, data, size, done, at);
+        }};
+    static const ImportPatch flush{
+        "FlushFileBuffers", +[](HANDLE file) -> BOOL { return !DiskIsFull() && FlushFileBuffers(file); }};
+    static const ImportPatch move{"MoveFileExA", +[](const char* from, const char* to, DWORD flags) -> BOOL {
+                                      return !DiskIsFull() && MoveFileExA(from, to, flags);
+                                  }};
+}
+
 void Serve(HWND frame, ProbeBlock& block)
 {
     switch (block.request) {
@@ -90,6 +117,7 @@ void Serve(HWND frame, ProbeBlock& block)
     case ProbeRequest::MapPoint: LPtoDP(WindowDC{block.window}, &block.point, 1); break;
     case ProbeRequest::ReadPixels: ReadPixels(block); break;
     case ProbeRequest::ReadUsage: block.usage = ReadUsage(); break;
+    case ProbeRequest::BreakSaving: BreakSaving(); break;
     case ProbeRequest::Fault: SendMessageA(frame, WM_GETMINMAXINFO, 0, 0); break;
     }
 }

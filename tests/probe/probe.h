@@ -13,8 +13,11 @@ enum class ProbeRequest {
     MapPoint,       // `point` goes from the logical units of `window` to its client pixels
     ReadPixels,     // the client area of `window` gives `size` and `pixels`, top row first
     ReadUsage,      // gives `usage`
+    BreakSaving,    // `mishap` strikes at the `step`-th write, flush or move of a file from now on
     Fault,          // has the frame's procedure write through a null pointer
 };
+
+enum class Mishap { Kill, FullDisk };
 
 // What the program holds on to.
 struct Usage {
@@ -34,6 +37,8 @@ struct ProbeBlock {
     POINT point;
     SIZE size;
     Usage usage;
+    Mishap mishap;
+    int step;
     RGBQUAD pixels[2560 * 1600];
 };
 

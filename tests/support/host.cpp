@@ -44,6 +44,12 @@ ScratchFolder::~ScratchFolder()
     fs::remove_all(path_, ignored);
 }
 
+int Setting(const char* name, int byDefault)
+{
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : byDefault;
+}
+
 std::string SourceFile(const std::string& relativePath)
 {
     return FullPath(BuildFolder() + "..\\..\\" + relativePath);

@@ -21,6 +21,9 @@ private:
     std::string path_;
 };
 
+// The number in an environment variable.
+int Setting(const char* name, int byDefault);
+
 // The full path of a file in the source tree, such as "tests/render/gallery/shadows.png".
 std::string SourceFile(const std::string& relativePath);
 

@@ -61,8 +61,7 @@ class Supervisor : public testing::EmptyTestEventListener {
         ResetUserDefaults();
         SetToolMode(TOOL_IDLE);
 
-        const char* seconds = std::getenv("LUMIVANE_TEST_SECONDS");
-        const DWORD limit = 1000 * (seconds ? std::atoi(seconds) : kDefaultTestSeconds);
+        const DWORD limit = 1000 * Setting("LUMIVANE_TEST_SECONDS", kDefaultTestSeconds);
         CreateTimerQueueTimer(
             &watchdog_, nullptr, [](void*, BOOLEAN) { Abandon("hangs"); }, nullptr, limit, 0,
             WT_EXECUTEONLYONCE);
