@@ -48,7 +48,7 @@ inline std::string JoinPath(std::string_view folder, std::string_view name)
     return path.append(name);
 }
 
-// The folder of the running program, with its backslash. Libraries and helper programs are loaded from
+// The folder of the running program, with its backslash. Libraries and the log console are loaded from
 // here by full path, because the file dialogs move the current directory. Empty when it is too long.
 inline std::string ProgramFolder()
 {

@@ -298,6 +298,16 @@ TEST(SceneFile, FindsAPictureWithoutAFolderBesideTheScene)
     EXPECT_EQ(AtomName(scene.Elements().at(0)->attr.imageAtom), JoinPath(folder, "wood.tga"));
 }
 
+TEST(SceneFile, TheSamplesOpenWithAllTheirPictures)
+{
+    for (const std::string name : {"BLOOM.WSC", "DUSK.WSC", "HARVEST.WSC"}) {
+        const TestScene scene;
+        EXPECT_EQ(ReadSceneFile(scene, SourceFile("samples/" + name).c_str(), StopPolling::Off),
+                  SceneReadResult::Read)
+            << name;
+    }
+}
+
 TEST(SceneFile, TheDefaultSettingsTravelWithoutElementsOrStoredPointers)
 {
     TestScene scene;

@@ -1,6 +1,7 @@
 #include "lvdesk/dialogs/kit/drawing.h"
 
 #include "common/guards.h"
+#include "common/numeric.h"
 #include "common/owner.h"
 #include "ctlkit32/ctlkit32.h"
 #include "lvdesk/base/app.h"
@@ -21,6 +22,17 @@ void FillPolygon(HDC dc, std::span<const POINT> corners, COLORREF fill, COLORREF
     const Selected selectedBrush{dc, brush};
     const Selected selectedPen{dc, pen};
     Polygon(dc, corners.data(), static_cast<int>(corners.size()));
+}
+
+std::array<POINT, 10> StarCorners(POINT center, const StarRadii& radii, int degrees)
+{
+    std::array<POINT, 10> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const double angle = degrees * kPi / 180 + i * 2 * kPi / corners.size() - kPi / 2;
+        corners[i] = {center.x + Truncate(std::cos(angle) * radii[i]),
+                      center.y + Truncate(std::sin(angle) * radii[i])};
+    }
+    return corners;
 }
 
 bool DrawBitmapButton(const DRAWITEMSTRUCT& item, bool current, const char* bitmap, int depth)

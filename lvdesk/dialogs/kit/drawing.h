@@ -3,6 +3,7 @@
 
 #include "common/win32.h"
 
+#include <array>
 #include <span>
 
 // White with a diagonal cross-hatch: the ground on which samples show their transparency.
@@ -10,6 +11,10 @@ void FillHatched(HDC dc, const RECT& box, COLORREF hatch = RGB(200, 200, 200));
 
 // A solid polygon with a one-pixel outline.
 void FillPolygon(HDC dc, std::span<const POINT> corners, COLORREF fill, COLORREF outline = RGB(0, 0, 0));
+
+// How far each corner of a five-pointed star lies from its centre, clockwise from the top.
+using StarRadii = std::array<double, 10>;
+std::array<POINT, 10> StarCorners(POINT center, const StarRadii& radii, int degrees = 0);
 
 // Paints one of a group of picture buttons, pressed if it is the current one. A button that the user is
 // holding down becomes the current one, and then the answer is true.

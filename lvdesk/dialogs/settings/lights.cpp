@@ -13,9 +13,7 @@
 namespace {
 
 constexpr UINT kSampleDelay = 333;
-constexpr int kStarCorners = 10;
-constexpr int kStarTipRadius = 25;
-constexpr int kStarNotchRadius = 10;
+constexpr StarRadii kStar{25, 10, 25, 10, 25, 10, 25, 10, 25, 10};
 constexpr double kPixelsPerDropPercent = 0.15;
 constexpr COLORREF kObjectColor = RGB(200, 200, 200);
 constexpr COLORREF kObjectHatch = RGB(50, 50, 50);
@@ -57,17 +55,6 @@ Light LightOf(const LightRow& row)
             .drop = row.drop};
 }
 
-std::array<POINT, kStarCorners> StarAt(POINT center)
-{
-    std::array<POINT, kStarCorners> corners;
-    for (int i = 0; i < kStarCorners; ++i) {
-        const double angle = i * 2 * kPi / kStarCorners - kPi / 2;
-        const int radius = i % 2 == 0 ? kStarTipRadius : kStarNotchRadius;
-        corners[i] = center + POINT{Truncate(std::cos(angle) * radius), Truncate(std::sin(angle) * radius)};
-    }
-    return corners;
-}
-
 void DrawShadow(HDC dc, POINT center, const LightRow& light)
 {
     const double distance = light.drop * kPixelsPerDropPercent;
@@ -77,7 +64,7 @@ void DrawShadow(HDC dc, POINT center, const LightRow& light)
     const auto part = [&](int level) { return level * light.combine / 100; };
     const COLORREF color =
         RGB(part(GetRValue(light.tint)), part(GetGValue(light.tint)), part(GetBValue(light.tint)));
-    FillPolygon(dc, StarAt(center + offset), color, color);
+    FillPolygon(dc, StarCorners(center + offset, kStar), color, color);
 }
 
 void DrawSample(HDC dc, const RECT& box, const LightRows& lights)
@@ -92,7 +79,7 @@ void DrawSample(HDC dc, const RECT& box, const LightRows& lights)
     const OwnedBrush hatch{CreateHatchBrush(HS_DIAGCROSS, kObjectHatch)};
     const Selected selectedBrush{dc, hatch};
     SetBkColor(dc, kObjectColor);
-    Polygon(dc, StarAt(center).data(), kStarCorners);
+    Polygon(dc, StarCorners(center, kStar).data(), kStar.size());
 }
 
 std::vector<std::string> ListEntries(const LightRows& lights)
