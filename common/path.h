@@ -24,6 +24,12 @@ inline std::string_view DriveOf(std::string_view path)
     return path.substr(0, path.size() >= 2 && path[1] == ':' ? 2 : 0);
 }
 
+// The drive with a backslash after it.
+inline std::string RootOf(std::string_view path)
+{
+    return std::string{DriveOf(path)} + '\\';
+}
+
 // "C:\ART\SUN.WSC" gives ".WSC"; a name without a dot gives "".
 inline std::string_view ExtensionOf(std::string_view path)
 {

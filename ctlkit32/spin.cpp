@@ -93,7 +93,7 @@ void PaintHalf(HDC dc, HWND window, const RECT& half, Direction direction, int w
 
     const COLORREF ink = IsWindowEnabled(window) ? kBlack : GetSysColor(COLOR_BTNSHADOW);
     const int shift = pressed ? 1 : 0;
-    RECT row = Offset({half.left + 2, widestRow, half.right - 2, widestRow + 1}, {shift, shift});
+    RECT row = Offset({half.left + 1, widestRow, half.right - 1, widestRow + 1}, {shift, shift});
     for (; !IsEmpty(row); row = Offset(Inflated(row, -1, 0), {0, -direction}))
         Fill(dc, Intersection(row, half), ink);
 }

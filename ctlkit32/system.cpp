@@ -23,7 +23,7 @@ bool HasDirectory(const char* path)
     return !folder.empty() && IsDirectory(folder);
 }
 
-std::string RootOf(char drive)
+std::string DriveRoot(char drive)
 {
     return {drive, ':', '\\'};
 }
@@ -70,14 +70,14 @@ int WINAPI CountDiskDrives()
 {
     int count = 0;
     for (char drive = 'C'; drive <= 'Z'; ++drive)
-        count += IsDirectory(RootOf(drive));
+        count += IsDirectory(DriveRoot(drive));
     return count;
 }
 
 BOOL WINAPI IsNetworkCapable()
 {
     for (char drive = 'A'; drive <= 'Z'; ++drive) {
-        if (ZelGetDriveType(RootOf(drive).c_str()) == DRIVE_REMOTE)
+        if (ZelGetDriveType(DriveRoot(drive).c_str()) == DRIVE_REMOTE)
             return TRUE;
     }
     return FALSE;

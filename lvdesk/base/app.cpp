@@ -45,8 +45,8 @@ std::string LoadText(UINT id)
     return {text, static_cast<size_t>(LoadStringA(gApp.instance, id, text, sizeof text))};
 }
 
-void BeepTimes(int count)
+void BeepTimes(int count, UINT sound)
 {
     while (count-- > 0)
-        MessageBeep(MB_OK);
+        MessageBeep(sound);
 }

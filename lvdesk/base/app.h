@@ -39,4 +39,4 @@ void RefreshMenus();
 // A string resource of the program; empty when there is none.
 std::string LoadText(UINT id);
 
-void BeepTimes(int count);
+void BeepTimes(int count, UINT sound = MB_OK);

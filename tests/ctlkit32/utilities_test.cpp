@@ -43,6 +43,50 @@ TEST(DialogItems, AreAlignedAndHiddenInRuns)
     EXPECT_TRUE(IsWindowVisible(afterTheGap));
 }
 
+TEST(DialogItems, AreMeasuredUnderlinedAndFoundUnderTheCursor)
+{
+    const TestWindow dialog; // 600 x 400 at (100, 100)
+    const HWND marker = dialog.Add("Static", 0, {40, 10, 90, 30});
+    UpdateWindow(dialog);
+
+    SetCursorPos(150, 120);
+    EXPECT_TRUE(InDlgItem(dialog, 1));
+    SetCursorPos(50, 20);
+    EXPECT_FALSE(InDlgItem(dialog, 1));
+
+    UnderLineControl(dialog, marker, -5, 10, 3);
+    for (const auto& [x, onTheLine] : {std::pair{34, false}, {35, true}, {99, true}, {100, false}})
+        EXPECT_EQ(GetPixel(WindowDC{dialog}, x, 35) == RGB(0, 0, 0), onTheLine) << x;
+
+    int left = 0, width = 0;
+    GetMenuSizes(dialog, &left, &width, 1);
+    EXPECT_EQ(std::pair(left, width), std::pair(40, 600));
+    EXPECT_FALSE(IsWindowVisible(marker));
+}
+
+// The button is held for one poll, during which the mouse moves.
+bool gButtonHeld;
+
+SHORT WINAPI FakeDragStep(int)
+{
+    SetCursorPos(230, 105);
+    return std::exchange(gButtonHeld, false) ? SHRT_MIN : 0;
+}
+
+TEST(TestMoveDlg, MeasuresADragThatStartsAboveTheControlsBottom)
+{
+    const TestWindow dialog{"pframe"};
+    dialog.Add("Static", 0, {0, 0, 600, 20});
+    const ImportPatch mouse{"GetAsyncKeyState", FakeDragStep};
+    SetCursorPos(200, 110);
+    gButtonHeld = true;
+
+    POINT offset{};
+    EXPECT_FALSE(TestMoveDlg(dialog, 1, MAKELPARAM(100, 21), &offset));
+    EXPECT_TRUE(TestMoveDlg(dialog, 1, MAKELPARAM(100, 10), &offset));
+    EXPECT_TRUE((offset == POINT{30, -5}));
+}
+
 TEST(DialogItems, TextsChangeOnlyWhenTheyMust)
 {
     const TestWindow dialog;
@@ -173,6 +217,12 @@ TEST(BitmapButton, ShowsTheImageOfItsStateInARoundedFrame)
         EXPECT_EQ(canvas.At(11, 20), GetSysColor(pressed ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT));
     }
     EXPECT_EQ(canvas.Snapshot().Count(RGB(0, 0, 0)), 4 * 18);
+
+    // Stretching takes the top 32 rows, of which 20 are red.
+    ASSERT_TRUE(QzBitmapToScreen(nullptr, canvas, "Button", FALSE, FALSE, TRUE, TRUE, 0, 0, 40, 40, SRCCOPY,
+                                 TRUE, 1));
+    EXPECT_EQ(canvas.At(30, 22), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.At(30, 36), RGB(0, 255, 0));
 }
 
 } // namespace

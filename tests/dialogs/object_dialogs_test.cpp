@@ -89,6 +89,21 @@ TEST(ObjectPreferences, AnOpenShapeIsAllOutlineAndAHiddenLayerDeselectsIt)
     EXPECT_FALSE(poly->Has(GEF_SELECTED | GEF_LAYERVISIBLE));
 }
 
+TEST(ObjectPreferences, BringsOddBlendValuesIntoRange)
+{
+    TestScene scene;
+    ImageData& image = scene.Header().defaultData[GE_IMAGE].image;
+    image.blendChannel = BlendChannel{2};
+    const DialogScript user{[](HWND dialog) {
+        Press(dialog, IDC_PROPS_BLEND_PAGE);
+        Enter(dialog, IDC_PROPS_GAMMA, "-5");
+        Press(dialog, IDOK);
+    }};
+    EditDefaultProps(scene, GE_IMAGE);
+    EXPECT_EQ(image.blendChannel, BLEND_INVERSE_LUMINANCE);
+    EXPECT_EQ(image.gamma, 0);
+}
+
 TEST(ObjectPreferences, ResetClearsTheDefaultPicture)
 {
     TestScene scene;

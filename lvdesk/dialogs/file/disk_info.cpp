@@ -15,11 +15,6 @@ namespace {
 
 int* gChosenDrive;
 
-std::string RootOf(const std::string& path)
-{
-    return std::string{DriveOf(path)} + '\\';
-}
-
 UINT NameOfDriveType(UINT type)
 {
     switch (type) {

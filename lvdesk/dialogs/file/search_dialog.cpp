@@ -50,11 +50,6 @@ HWND Item(int id)
     return GetDlgItem(gSearch.dialog, id);
 }
 
-std::string DriveRoot()
-{
-    return std::string{DriveOf(gSearch.request->directory)} + '\\';
-}
-
 std::string ChosenPath()
 {
     const int line = ListBox_GetCurSel(Item(IDC_FOUND_FILES));
@@ -65,7 +60,7 @@ void ShowState()
 {
     const HWND dialog = gSearch.dialog;
     SetDlgItemTextA(dialog, IDC_SEARCH_PATTERN, gSearch.request->pattern.c_str());
-    SetDlgItemTextA(dialog, IDC_SEARCH_DRIVE, DriveRoot().c_str());
+    SetDlgItemTextA(dialog, IDC_SEARCH_DRIVE, RootOf(gSearch.request->directory).c_str());
     ShowDirectory(dialog, IDC_SEARCH_DIRECTORY, JoinPath(gSearch.request->directory, ""));
     CheckRadioButton(dialog, IDC_BY_SIZE, IDC_BY_NAME, IDC_BY_SIZE + static_cast<int>(gChoices.order));
     CheckRadioButton(dialog, IDC_IN_DIRECTORY, IDC_IN_DRIVE, IDC_IN_DIRECTORY + gChoices.entireDrive);
@@ -131,8 +126,8 @@ void RunSearch()
         }
     };
     const SearchRequest& request = *gSearch.request;
-    SearchDirectory(gChoices.entireDrive ? DriveRoot() : request.directory, request.pattern, gChoices.order,
-                    list);
+    SearchDirectory(gChoices.entireDrive ? RootOf(request.directory) : request.directory, request.pattern,
+                    gChoices.order, list);
 
     ShowCounts(directoryCount, fileCount);
     SetDlgItemTextA(dialog, IDC_SEARCHING_LABEL, "");

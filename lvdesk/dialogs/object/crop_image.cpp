@@ -9,6 +9,7 @@
 #include "lvdesk/dialogs/object/crop_image_ids.h"
 #include "lvdesk/pictures/picture_reader.h"
 #include "lvdesk/render/wait_cursor.h"
+#include "lvdesk/render/xor_feedback.h"
 #include "lvdesk/scene/texture_cache.h"
 
 #include <windowsx.h>
@@ -63,7 +64,7 @@ RECT FitPicture(SIZE picture, const RECT& box)
 }
 
 // The file is read once, since the box is painted at every move of the mouse.
-void ReadFittedPicture(Cropping& state, const RECT& box)
+void GetImage(Cropping& state, const RECT& box)
 {
     const WaitCursor wait{nullptr};
     const RECT drawn = FitPicture(*state.size, box);
@@ -102,13 +103,9 @@ void DrawPicture(HDC dc, const Cropping& state)
     SetDIBitsToDevice(dc, at.left, at.top, Width(at), Height(at), 0, 0, 0, Height(at), state.fitted->Pixels(),
                       state.fitted->Info(), DIB_RGB_COLORS);
 
-    // Black around white shows on any picture, which an XOR line does not.
-    RECT frame = RectBetween(ToBox(state, TopLeft(state.crop)), ToBox(state, BottomRight(state.crop)));
-    ++frame.right;
-    ++frame.bottom;
-    const RECT around = Inflated(frame, 1, 1);
-    FrameRect(dc, &around, GetStockBrush(BLACK_BRUSH));
-    FrameRect(dc, &frame, GetStockBrush(WHITE_BRUSH));
+    // The crop includes its right and bottom edges, and a drawn rectangle does not.
+    const RECT frame = RectBetween(ToBox(state, TopLeft(state.crop)), ToBox(state, BottomRight(state.crop)));
+    XorRectangle(dc, {frame.left, frame.top, frame.right + 1, frame.bottom + 1});
 }
 
 // ---- Picking two corners with the mouse
@@ -181,7 +178,7 @@ void CropForm(Form& form, Cropping& state)
     const RECT before = crop;
     const HWND box = GetDlgItem(form.Window(), IDC_CROP_PICTURE);
     if (form.Opening() && state.size)
-        ReadFittedPicture(state, ClientRectOf(box));
+        GetImage(state, ClientRectOf(box));
 
     if (state.picking != Picking::Off)
         FollowMouse(form, box, state);

@@ -58,14 +58,19 @@ bool StyleRow(Form& form, int id, FillStyle& style, FillStyles offered)
 void FillRows(Form& form, const FillControls& ids, FillChoice& fill, FillStyles offered)
 {
     bool changed = StyleRow(form, ids.list, fill.style, offered);
+    const FillStyle withoutPicture = std::max(FillStyle::Filled, offered.first);
     if (changed && fill.style == FillStyle::Image && !EnsurePicture(form.Window(), fill))
-        fill.style = std::max(FillStyle::Filled, offered.first);
+        fill.style = withoutPicture;
 
     changed |= form.Chip(ids.colorChip, fill.color);
     changed |= form.GradientChips(ids.linearChips, fill.linear.colors, fill.linear.mask);
     changed |= form.GradientChips(ids.radialChips, fill.radial.colors, fill.radial.mask);
 
-    changed |= form.Button(ids.browse) && BrowseForPicture(form.Window(), fill);
+    if (form.Button(ids.browse)) {
+        changed = true;
+        if (!BrowseForPicture(form.Window(), fill) && fill.picture.empty())
+            fill.style = withoutPicture;
+    }
     changed |= form.Button(ids.crop) && CropImage(form.Window(), fill.picture, fill.crop);
     form.Label(ids.pictureName, std::string{FileNameOf(fill.picture)});
     form.DirectoryLabel(ids.directory, fill.picture);

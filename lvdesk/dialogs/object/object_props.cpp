@@ -96,7 +96,7 @@ void ButtonRows(Form& form, PropsDraft& draft)
             continue;
         // The screen colour picker belongs to a chip of this dialog.
         if (GetColorActiveFlag())
-            BeepTimes(kRefusalBeeps);
+            BeepTimes(kRefusalBeeps, MB_ICONWARNING);
         else if (id == IDCANCEL || CheckPropsOverflow(draft))
             form.End(id);
     }

@@ -70,6 +70,11 @@ PropsDraft::PropsDraft(HDC scene, const GEProps& props, const GE* subject)
             props.picture,
             style.imageCrop};
     offeredFills = {fixed.value_or(FillStyle::OutlineOnly), fixed.value_or(FillStyle::Image)};
+
+    // A file may hold the two codes that no radio button stands for.
+    if (BlendChannel& channel = edited.data.image.blendChannel;
+        type == GE_IMAGE && channel > BLEND_COLOR_KEY && channel < BLEND_RED)
+        channel = BLEND_INVERSE_LUMINANCE;
 }
 
 bool PropsDraft::NeedsOutline() const

@@ -12,12 +12,14 @@ constexpr NumberFormat kPercent = Whole(0, 100);
 constexpr NumberFormat kSides = Whole(3, 30);
 constexpr NumberFormat kBlur = Whole(0, 30);
 constexpr NumberFormat kSpacing = Whole(-25, 100);
-constexpr NumberFormat kGamma = Whole(0, 100);
+constexpr NumberFormat kGamma{.range = {0, 100}, .flags = NUMTEXT_SIGN};
 constexpr NumberFormat kCutoff = Whole(1, 255);
 constexpr NumberFormat kScale = Hundredths(1, 10000);
 constexpr NumberFormat kShear = Hundredths(-1000, 1000);
 constexpr NumberFormat kRotation = Hundredths(-36000, 36000);
 
+constexpr int kFarthestInches = 50;
+constexpr int kFarthestPixels = 4096;
 constexpr int kRoundCap = 0;
 constexpr int kSquareCap = 1;
 constexpr int kTenthsPerPoint = 10;
@@ -115,12 +117,11 @@ void ShadowPage(Form& form, PropsDraft& draft)
 
 // ---- Position
 
-// 50 inches, or 4096 pixels.
 int FarthestCenter(HDC dc)
 {
     const SceneUnits units = GetSceneUnits(dc);
-    return RoundToNearest(GetPageUnits(dc) == UNIT_PIXELS ? 4096 * units.Per(UNIT_PIXELS)
-                                                          : 50 * units.Per(UNIT_INCHES));
+    return RoundToNearest(GetPageUnits(dc) == UNIT_PIXELS ? kFarthestPixels * units.Per(UNIT_PIXELS)
+                                                          : kFarthestInches * units.Per(UNIT_INCHES));
 }
 
 // Each of these shows `value` with its baked part, or as the change from the `original`.

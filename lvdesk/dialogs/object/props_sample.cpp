@@ -113,10 +113,12 @@ OwnedGE MakeSample(HDC dc, const RECT& box, const PropsDraft& draft)
 void DrawPropsSample(HDC dc, const RECT& box, const PropsDraft& draft, OwnedGE& sample)
 {
     FillHatched(dc, box);
+    FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     sample = MakeSample(dc, box, draft);
-    if (!sample || (sample->attr.fillKind == FILL_IMAGE && !sample->attr.textureCache))
+    if (!sample)
         return;
-    if (sample->attr.shadowStyle != SHADOW_NONE)
+    const bool lacksPicture = sample->type == GE_IMAGE && !sample->attr.textureCache;
+    if (sample->attr.shadowStyle != SHADOW_NONE && !lacksPicture)
         DrawLightShadows(dc, sample.get(), DRAW_FAST);
     DrawGE(dc, sample.get(), DRAW_FAST);
 }
