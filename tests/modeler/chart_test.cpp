@@ -74,8 +74,10 @@ TEST(ChartDialog, EnablesTheRowsInUseRefusesBadNumbersAndKeepsChangesAfterCancel
             EXPECT_TRUE(IsItemEnabled(dialog, IDC_CHART_VALUE(3)));
             EXPECT_FALSE(IsItemEnabled(dialog, IDC_CHART_VALUE(4)));
             Enter(dialog, IDC_CHART_VALUE(1), "77");
-            Enter(dialog, IDC_CHART_VALUE(2), "101");
-            EXPECT_EQ(ItemText(dialog, IDC_CHART_VALUE(2)), std::to_string(second));
+            for (const char* bad : {"101", "7x"}) {
+                Enter(dialog, IDC_CHART_VALUE(2), bad);
+                EXPECT_EQ(ItemText(dialog, IDC_CHART_VALUE(2)), std::to_string(second)) << bad;
+            }
             ChooseColorOfChip(dialog, kind == CHART_BAR ? IDC_CHART_TOP : IDC_CHART_COLOR(2), RGB(1, 2, 3));
             SaveDialogPicture(dialog, "chart" + std::to_string(kind));
         }};

@@ -85,12 +85,14 @@ void EnableControl(HWND control, bool enabled)
 }
 
 // Keeps the caret behind the character it followed.
-void FilterField(HWND edit, const NumberFormat& format)
+void FilterField(HWND edit, double value, const NumberFormat& format)
 {
     std::string text = WindowText(edit);
     const int afterCaret = static_cast<int>(text.size()) - HIWORD(SendMessageA(edit, EM_GETSEL, 0, 0));
     if (FilterNumberText(text, format))
         return;
+    if (format.revertsBadText)
+        text = NumberText(value, format);
     SetWindowTextA(edit, text.c_str());
     const int caret = std::max(static_cast<int>(text.size()) - afterCaret, 0);
     SendMessageA(edit, EM_SETSEL, caret, caret);
@@ -173,7 +175,7 @@ bool Form::NumberRow(int id, double& value, const NumberFormat& format)
         const Restore ownChange{session_.showing, true};
         session_.typed = true;
         session_.fieldBeingTyped = id;
-        FilterField(Item(id), format);
+        FilterField(Item(id), value, format);
     } else if (Is(FORM_TYPING_DONE, id)) {
         value = ReadNumberText(ItemText(Window(), id), format);
         return true;

@@ -32,6 +32,7 @@ struct NumberFormat {
     double perUnit = 1;
     unsigned flags = 0;               // a sign is accepted whenever the range has negative numbers
     std::optional<Range> spinRange{}; // for a spin that stops earlier than typing does
+    bool revertsBadText = false;      // a refused character brings back the number from before the typing
 };
 
 constexpr NumberFormat Whole(int minimum, int maximum)

@@ -20,11 +20,11 @@ constexpr ChartDialog kDialogs[CHART_KIND_COUNT] = {
     {"PIECHART3D", kChartColors, true, true},
 };
 
-// Where other dialogs clamp a number that is out of range, these take the previous one back.
+// Where other dialogs drop a bad character or clamp a number, these take the previous number back.
 void StrictNumber(Form& form, int id, int& value, int minimum, int maximum)
 {
     int typed = value;
-    if (!form.Number(id, typed, {.range = {0, INT_MAX}, .spinRange = {{minimum, maximum}}}))
+    if (!form.Number(id, typed, {.range = {0, INT_MAX}, .spinRange = {{minimum, maximum}}, .revertsBadText = true}))
         return;
     if (typed >= minimum && typed <= maximum)
         value = typed;

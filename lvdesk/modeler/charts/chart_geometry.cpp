@@ -82,7 +82,7 @@ std::vector<ChartItem> Bars(ChartKind kind, const ChartValues& chart, const RECT
 }
 
 // The centre, a point on the rim for every degree, and the centre again.
-ChartFace PieTopFace(POINT center, SIZE radius, int start, int end, COLORREF color)
+ChartFace BuildPieTopFace(POINT center, SIZE radius, int start, int end, COLORREF color)
 {
     ChartFace face{center, {{0, 0}}, color};
     for (int angle = start; angle <= end; angle += kDegree)
@@ -93,7 +93,7 @@ ChartFace PieTopFace(POINT center, SIZE radius, int start, int end, COLORREF col
 }
 
 // Only the first half turn of the rim faces the viewer.
-ChartFace PieSideFace(const ChartFace& top, int depth, int start, int end)
+ChartFace BuildPieSideFace(const ChartFace& top, int depth, int start, int end)
 {
     const int rimPoints = (std::min(end, kHalfTurn) - start) / kDegree + 1;
     ChartFace face{top.position, {}, Shade(top.color, kPieRimShade)};
@@ -116,9 +116,9 @@ std::vector<ChartItem> Slices(const ChartValues& chart, POINT center, SIZE radiu
     for (int i = 0; i < chart.count; ++i) {
         const int sweep = chart.values[i] * kFullTurn / sum / kDegree * kDegree;
         const int end = i == chart.count - 1 ? kFullTurn : start + sweep;
-        ChartItem slice{PieTopFace(center, radius, start, end, chart.colors[i])};
+        ChartItem slice{BuildPieTopFace(center, radius, start, end, chart.colors[i])};
         if (depth > 0 && start < kHalfTurn)
-            slice.push_back(PieSideFace(slice.front(), depth, start, end));
+            slice.push_back(BuildPieSideFace(slice.front(), depth, start, end));
         slices.push_back(std::move(slice));
         start = end;
     }
