@@ -124,6 +124,7 @@ void ConvertToCurvesGE(HDC dc)
             return;
     }
     SetUndoOp(dc, UNDO_CONVERT);
+    SetSceneModified(dc);
 }
 
 GE* CombineCurvesGE(HDC dc, CurveMerge merge)

@@ -77,6 +77,6 @@ bool MorphGE(HDC dc, const SpaceMorphRequest& request, Elements elements, const 
         MoveRefPointTo(dc, ge, {}, Center(model->bounds));
         series.PlaceInner(i);
     }
-    series.Finish(operation, UNDO_MORPH);
+    series.Finish(operation, UNDO_MORPH, 0);
     return true;
 }

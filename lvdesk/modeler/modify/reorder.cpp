@@ -39,6 +39,7 @@ void RunTool(HDC dc, const ReorderTool& tool, const ToolEvent& event)
         ConfineCursorToView(dc);
         SetToolCursor(dc, tool.cursor);
         SetToolMode(tool.mode);
+        SetSceneModified(dc);
         Reorder(dc, tool.step);
     } else if (GetToolMode() != tool.mode) {
         ShowDebugMessage("Illegal progState in %s()", tool.name);

@@ -122,12 +122,12 @@ void Series::PlaceOnLine(int index) const
                     StepToward(from.y, to.y, Fraction(index, request_.verticalAcceleration))});
 }
 
-void Series::Finish(Operation& operation, UndoOp name) const
+void Series::Finish(Operation& operation, UndoOp name, int firstNumber) const
 {
     const int total = static_cast<int>(members_.size());
-    for (int i = 1; i <= total; ++i) {
-        operation.Report("Updating", i, i * 100 / total);
-        UpdateGE(dc_, members_[i - 1]);
+    for (int i = 0; i < total; ++i) {
+        operation.Report("Updating", firstNumber + i, (i + 1) * 100 / total);
+        UpdateGE(dc_, members_[i]);
     }
     operation.Finish(name, members_);
 }

@@ -41,8 +41,9 @@ public:
     // Turns an up-to-date inner element and moves it to its place.
     void PlaceInner(int index) const;
 
-    // Updates all members, which become the operation's result.
-    void Finish(Operation& operation, UndoOp name) const;
+    // Updates all members, which become the operation's result. The status bar counts them from
+    // `firstNumber`.
+    void Finish(Operation& operation, UndoOp name, int firstNumber) const;
 
 private:
     void PlaceOnPath(GE* ge, double t) const;

@@ -98,6 +98,6 @@ bool SpaceObjectsGE(HDC dc, const SpaceMorphRequest& request, Elements elements,
         UpdateGE(dc, ge);
         series.PlaceInner(i);
     }
-    series.Finish(operation, UNDO_SPACE);
+    series.Finish(operation, UNDO_SPACE, 1);
     return true;
 }

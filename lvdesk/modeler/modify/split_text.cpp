@@ -17,12 +17,9 @@ struct TextPiece {
     POINT start; // of its baseline, in the source's local coordinates
 };
 
-bool CanSplit(const GE* ge, SplitMode mode)
+bool CanSplit(const TextData& text, SplitMode mode)
 {
-    if (ge->type != GE_TEXT)
-        return false;
-    const TextData& text = ge->data.text;
-    return text.runCount > 1 || (mode != SPLIT_LINES && text.runCount == 1 && text.runs[0].length > 1);
+    return text.runCount > 1 || (mode != SPLIT_LINES && text.runs[0].length > 1);
 }
 
 // The length of the piece that the text begins with; 0 when its first character belongs to none.
@@ -82,6 +79,12 @@ OwnedGE CreateTextPieceGE(HDC dc, const GE* source, const TextPiece& piece)
 
 bool SplitOneText(HDC dc, GE* source, SplitMode mode)
 {
+    if (!CanSplit(source->data.text, mode)) {
+        // It is its own only piece, and takes its turn among the others in the order of the selection.
+        DeselectGE(dc, source);
+        SelectGE(dc, source);
+        return true;
+    }
     if (!MeasureTextGE(dc, source)) {
         RollBackUndoStep(dc);
         return false;
@@ -117,7 +120,7 @@ bool SplitTextGE(HDC dc, SplitMode mode)
     const SelectionBatch batch;
     BeginUndoStep(dc);
     for (GE* ge : BottomUp(dc, kSelectedGE).ToVector())
-        if (CanSplit(ge, mode) && !SplitOneText(dc, ge, mode))
+        if (ge->type == GE_TEXT && ge->data.text.runCount > 0 && !SplitOneText(dc, ge, mode))
             return false;
     SetUndoOp(dc, UNDO_SPLIT_TEXT);
     return true;
