@@ -10,6 +10,7 @@ constexpr size_t kRememberedEvents = 60;
 constexpr size_t kMostDocuments = 4;
 constexpr int kZonesAcross = 5;
 constexpr int kMarkMargin = 5;
+constexpr char kMenuClass[] = "#32768";
 
 struct CommandRange {
     int first, last;
@@ -108,6 +109,9 @@ void Monkey::RightClick()
 {
     Note("right click");
     app_.RightClick();
+    // The release may have met a field of the dialog that the press has opened, and raised its menu.
+    if (IsWindowVisible(FindWindowA(kMenuClass, nullptr)))
+        app_.Keys({VK_ESCAPE});
     FinishDialogs();
 }
 
@@ -119,10 +123,22 @@ void Monkey::Click(POINT pixel)
         return;
     Button(true);
     Button(false);
-    if (OneIn(5) && !app_.HasDialog()) {
-        Note("second click");
+}
+
+void Monkey::DoubleClick(POINT pixel, WORD modifier)
+{
+    if (!MoveTo(pixel))
+        return;
+    if (modifier)
+        app_.SetKey(modifier, true);
+    Button(true);
+    Button(false);
+    if (!app_.HasDialog()) {
+        Note(Format("second click with key %d", modifier));
         app_.ClickAgain();
     }
+    if (modifier)
+        app_.SetKey(modifier, false);
 }
 
 void Monkey::Drag(POINT from, POINT to)
@@ -167,13 +183,14 @@ void Monkey::Build()
     Drag(from, to);
     drawn_.push_back(RectBetween(from, to));
 
-    if (command == CMD_BUILD_TEXT)
+    if (command == CMD_BUILD_TEXT) {
         TypeText();
+        Click(nearby());
+    }
     if (command == CMD_BUILD_ARC || command == CMD_BUILD_BEZIER || command == CMD_BUILD_POLYGON) {
         for (int points = Between(1, 4); points > 0; --points)
             OneIn(2) ? Click(nearby()) : Drag(nearby(), nearby());
-        if (OneIn(2))
-            Click(from);
+        OneIn(2) ? Click(from) : DoubleClick(nearby());
     }
     if (MoveTo(AnyPixel()))
         RightClick();
@@ -203,6 +220,54 @@ void Monkey::Edit()
     }
 }
 
+// Hovers around a place until the status bar offers the Edit zone, and takes it.
+bool Monkey::OpenEditZone(POINT around)
+{
+    for (int tries = 0; tries < 15; ++tries) {
+        const POINT pixel = around + POINT{Between(-12, 12), Between(-12, 6)};
+        if (MoveTo(pixel) && app_.Status().starts_with("Edit")) {
+            Click(pixel);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Builds something whose vertices are known, to get into the editors, which chance alone would never find.
+void Monkey::Reshape()
+{
+    const UINT command =
+        AnyOf(std::array{CMD_BUILD_POLYGON, CMD_BUILD_BEZIER, CMD_BUILD_BEZIER, CMD_BUILD_TEXT});
+    const POINT foot = AnyPixel();
+    const std::array vertices{foot, foot + POINT{-60, -40}, foot + POINT{0, -90}, foot + POINT{60, -40}};
+    Command(CMD_DESELECT_ALL);
+    Command(command);
+    if (command == CMD_BUILD_TEXT) {
+        Click(foot - POINT{8, 4});
+        TypeText();
+        Click(vertices[2]);
+    } else {
+        std::ranges::for_each(vertices, [&](POINT vertex) { Click(vertex); });
+        OneIn(2) ? Click(foot) : DoubleClick(foot + POINT{30, -15});
+    }
+    Command(CMD_PREVIEW); // Any command ends the building.
+    Click(foot - POINT{0, 2});
+    if (!OpenEditZone(foot + POINT{0, kMarkMargin}) || command == CMD_BUILD_TEXT)
+        return;
+
+    for (int steps = Between(2, 8); steps > 0; --steps) {
+        const POINT vertex = AnyOf(vertices), other = AnyOf(vertices);
+        switch (Between(0, 4)) {
+        case 0: DoubleClick(vertex); break;
+        case 1: DoubleClick(vertex, VK_CONTROL); break;
+        case 2: DoubleClick(Center(RectBetween(vertex, other)), VK_SHIFT); break;
+        default: Drag(vertex, OneIn(3) ? other : AnyPixel());
+        }
+    }
+    if (MoveTo(foot))
+        RightClick();
+}
+
 void Monkey::Modify()
 {
     if (OneIn(2) || drawn_.empty()) {
@@ -220,7 +285,7 @@ void Monkey::Modify()
 void Monkey::Fidget()
 {
     switch (Between(0, 5)) {
-    case 0: return Click(AnyPixel());
+    case 0: return OneIn(2) ? Click(AnyPixel()) : DoubleClick(AnyPixel());
     case 1: return TypeText();
     case 2:
         if (MoveTo(AnyPixel()))
@@ -275,7 +340,12 @@ void Monkey::Act()
         &Monkey::Build,  &Monkey::Build,      &Monkey::Build,      &Monkey::Edit,       &Monkey::Edit,
         &Monkey::Edit,   &Monkey::Modify,     &Monkey::Modify,     &Monkey::Modify,     &Monkey::Fidget,
         &Monkey::Fidget, &Monkey::AnyCommand, &Monkey::AnyCommand, &Monkey::AnyCommand, &Monkey::AnyCommand};
-    OneIn(25) ? Resize() : (this->*AnyOf(kGestures))();
+    if (OneIn(25))
+        Resize();
+    else if (OneIn(8))
+        Reshape();
+    else
+        (this->*AnyOf(kGestures))();
     FinishDialogs();
 
     const std::string undo = app_.Menu(CMD_UNDO).text;

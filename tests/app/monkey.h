@@ -38,12 +38,15 @@ private:
     void AnyCommand();
     void Build();
     void Edit();
+    void Reshape();
+    bool OpenEditZone(POINT around);
     void Modify();
     void Fidget();
     void Resize();
     void TypeText();
     void Drag(POINT from, POINT to);
     void Click(POINT pixel);
+    void DoubleClick(POINT pixel, WORD modifier = 0);
     void RightClick();
     bool MoveTo(POINT pixel);
     void Button(bool down);
