@@ -148,7 +148,9 @@ bool ProcessEntry(const RunningJob& running)
     if (state.status == JOB_DONE)
         state.seconds = running.Seconds();
     // An entry that still reads Active will run again, and needs its scene then.
-    if (SetJobStatus(running.index, state) && state.status == JOB_DONE && !running.job.PrintsPicture())
+    if (!SetJobStatus(running.index, state))
+        return false;
+    if (state.status == JOB_DONE && !running.job.PrintsPicture())
         FinishScene(running.job);
     return true;
 }
@@ -176,6 +178,8 @@ void RestartPrintQueue()
     std::optional<RunningJob> next = NextWaitingJob(0);
     while (next && ProcessEntry(*next))
         next = NextWaitingJob(next->index + 1);
+    if (next)
+        ShowDebugMessage("Unable to write print queue.");
     ClearStatusText(PANE_MESSAGE);
 }
 

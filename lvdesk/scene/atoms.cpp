@@ -29,16 +29,3 @@ bool SetAtomName(ATOM& field, const std::string& name)
     field = AddAtomA(name.c_str());
     return field != 0;
 }
-
-int CompareAtomNames(ATOM a, ATOM b)
-{
-    if (a == b)
-        return 0;
-    if (!a)
-        return 1;
-    const std::string first = AtomName(a);
-    const std::string second = AtomName(b);
-    if (first.empty() || second.empty())
-        return -1;
-    return (first > second) - (first < second);
-}

@@ -18,6 +18,3 @@ void ReleaseAtom(ATOM& field);
 // Replaces the field's reference by one on `name`, or by 0 for an empty name. False, with the field left 0,
 // when the name cannot be held (it has more than 255 characters).
 bool SetAtomName(ATOM& field, const std::string& name);
-
-// 0 for equal names; otherwise -1 or 1 by the first differing byte, with no name sorting last.
-int CompareAtomNames(ATOM a, ATOM b);

@@ -27,17 +27,7 @@ MouseState GetMouseMessagePosition(HDC dc, LPARAM position)
     return {ToLogical(dc, cursor), GetKeyState(VK_LBUTTON) < 0, GetKeyState(VK_RBUTTON) < 0};
 }
 
-bool IsShiftDown()
-{
-    return IsDownNow(VK_SHIFT);
-}
-
 bool IsAltDown()
 {
     return IsDownNow(VK_MENU);
-}
-
-bool IsCtrlDown()
-{
-    return IsDownNow(VK_CONTROL);
 }

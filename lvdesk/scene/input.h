@@ -15,6 +15,4 @@ MouseState GetMousePosition(HDC dc);
 MouseState GetMouseMessagePosition(HDC dc, LPARAM position);
 
 // As they are now.
-bool IsShiftDown();
 bool IsAltDown();
-bool IsCtrlDown();

@@ -138,16 +138,6 @@ inline GE* GetLastGE(HDC dc, GEFilter filter = kLiveGE)
     return TopDown(dc, filter).First();
 }
 
-inline GE* GetNextGE(const GE* ge, GEFilter filter = kLiveGE)
-{
-    return Above(ge, filter).First();
-}
-
-inline GE* GetPrevGE(const GE* ge, GEFilter filter = kLiveGE)
-{
-    return Below(ge, filter).First();
-}
-
 // Visits the element and then its members at every depth.
 template <class Visit>
 void ForEachInTree(GE* ge, Visit&& visit)

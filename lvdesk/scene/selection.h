@@ -30,11 +30,6 @@ int SelectGEByType(HDC dc, const TypeChoice& types);
 void DeselectAllGE(HDC dc);
 void DeselectGEByType(HDC dc, const TypeChoice& types);
 
-inline bool IsTopGroupSelected(GE* ge)
-{
-    return TopGroupOf(ge)->Has(GEF_SELECTED);
-}
-
 // The first element of the selection whose `markRect` contains the point, or null.
 GE* FindSelectedGEAt(HDC dc, POINT point);
 

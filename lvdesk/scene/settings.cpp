@@ -178,11 +178,6 @@ void CopySceneSettings(SceneHeader& to, const SceneHeader& from)
     to = copy;
 }
 
-void CopyDefaultScene(SceneHeader& header)
-{
-    CopySceneSettings(header, DefaultSceneHeader());
-}
-
 void ReleaseSceneSettings(SceneHeader& header)
 {
     ReleaseAtom(header.background.imageAtom);

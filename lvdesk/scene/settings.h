@@ -109,7 +109,6 @@ void InitDefaultTypeData(GETypeData& data, GEType type);
 
 // Copies everything but `view`. The copy takes atom references of its own and releases those it had.
 void CopySceneSettings(SceneHeader& to, const SceneHeader& from);
-void CopyDefaultScene(SceneHeader& header);
 // Releases the block's atoms.
 void ReleaseSceneSettings(SceneHeader& header);
 

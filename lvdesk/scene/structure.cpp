@@ -25,6 +25,15 @@ void JoinGroup(GE* group, GE* member)
     ++group->data.group.memberCount;
 }
 
+// How many groups lie inside one another from this element down; 0 for any other type.
+int NestingDepth(const GE* ge)
+{
+    int deepest = -1;
+    for (const GE* member : Members(ge))
+        deepest = std::max(deepest, NestingDepth(member));
+    return deepest + 1;
+}
+
 // ---- Adding ----
 
 // CommitGE without the update.
@@ -252,7 +261,9 @@ GE* GroupGE(HDC dc, std::span<GE* const> members)
 GE* GroupSelectedGE(HDC dc)
 {
     const std::vector<GE*> members = TopDown(dc, kSelectedGE.TopLevel()).ToVector();
-    if (members.size() < 2)
+    // The scene's file would not open again with groups nested any deeper.
+    const auto full = [](const GE* member) { return NestingDepth(member) >= kMaxGroupDepth; };
+    if (members.size() < 2 || std::ranges::any_of(members, full))
         return nullptr;
     BeginUndoStep(dc);
     SetStatusText(PANE_MESSAGE, "Grouping Selected Objects");

@@ -108,13 +108,6 @@ SIZE EmSize(HDC dc, const TextData& text)
     return EmSize(dc, text.fontHeight, text.fontHeight);
 }
 
-UINT TextAlignFlags(TextAlign align)
-{
-    if (align == TEXT_ALIGN_CENTER)
-        return TA_BASELINE | TA_CENTER;
-    return TA_BASELINE | (align == TEXT_ALIGN_RIGHT ? TA_RIGHT : TA_LEFT);
-}
-
 int WidthBeforeOrigin(TextAlign align, int width)
 {
     if (align == TEXT_ALIGN_CENTER)

@@ -14,9 +14,6 @@ SIZE EmSize(HDC dc, int fontWidth, int fontHeight);
 // The same for a text, by its height in both directions.
 SIZE EmSize(HDC dc, const TextData& text);
 
-// For SetTextAlign: the baseline and the text's alignment.
-UINT TextAlignFlags(TextAlign align);
-
 // How much of a line that wide lies left of its origin.
 int WidthBeforeOrigin(TextAlign align, int width);
 

@@ -38,12 +38,6 @@ BuildDrawMode GetDrawMode(GEType type)
     return mode ? *mode : BUILD_NO_MODE;
 }
 
-void SetDrawMode(GEType type, BuildDrawMode mode)
-{
-    if (BuildDrawMode* stored = DrawModeOf(type))
-        *stored = mode;
-}
-
 AntiAliasMode GetAntiAliasMode(GEType type)
 {
     return AntiAliasModeOf(type);

@@ -4,9 +4,8 @@
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/scene/element.h"
 
-// BUILD_NO_MODE for a type that is built in one way only; SetDrawMode ignores such a type.
+// BUILD_NO_MODE for a type that is built in one way only.
 BuildDrawMode GetDrawMode(GEType type);
-void SetDrawMode(GEType type, BuildDrawMode mode);
 
 // Beziers, images and text have a setting each; all other types share one.
 AntiAliasMode GetAntiAliasMode(GEType type);

@@ -308,6 +308,25 @@ TEST(SceneFile, TheSamplesOpenWithAllTheirPictures)
     }
 }
 
+TEST(SceneFile, TheDeepestGroupsThatCanBeMadeOpenAgain)
+{
+    TestScene source;
+    GE* nest = source.AddRect({0, 0});
+    // Built by hand up to the last level: grouping updates all that lies inside, every time.
+    for (int depth = 1; depth < kMaxGroupDepth; ++depth) {
+        GE* const group = InsertGE(source, CreateGE(GE_GROUP), nest);
+        group->flags = nest->flags;
+        group->data.group = {nest, 1};
+        nest = nest->parent = group;
+    }
+    GE* const deepest = source.Group({nest, source.AddRect({0, 0})});
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_EQ(source.Group({deepest, source.AddRect({0, 0})}), nullptr);
+    Save(source);
+    TestScene scene;
+    EXPECT_EQ(Open(scene), SceneReadResult::Read);
+}
+
 TEST(SceneFile, TheDefaultSettingsTravelWithoutElementsOrStoredPointers)
 {
     TestScene scene;

@@ -184,7 +184,9 @@ TEST(Queue, NothingRunsThatCannotBeRecorded)
     ASSERT_TRUE(QueueFile{}.Write({&job, 1}));
     const OwnedFile reader{
         CreateFileA("PQUEUE.ZEL", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    const MessageBoxes boxes;
     RestartPrintQueue();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unable to write print queue."});
     EXPECT_FALSE(FileExists("a.bmp"));
     EXPECT_FALSE(IsPrintQueueBusy());
 }
