@@ -91,9 +91,10 @@ PathPosition PositionAtDistance(const PolyDrawPath& path, double distance, const
     }
     const double along = distance - before;
     const double length = lengths.at[path.SegmentEnd(start)];
-    PathPosition position = path.IsBezier(start + 1) ? PointAtCubicDistance(along, CubicAt(path, start))
-                                                : PointOnLine(length > 0 ? along / length : 1,
-                                                              path.points[start], path.points[start + 1]);
+    PathPosition position =
+        path.IsBezier(start + 1)
+            ? PointAtCubicDistance(along, CubicAt(path, start))
+            : PointOnLine(length > 0 ? along / length : 1, path.points[start], path.points[start + 1]);
     position.segment = start;
     return position;
 }

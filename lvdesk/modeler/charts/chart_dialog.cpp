@@ -24,7 +24,8 @@ constexpr ChartDialog kDialogs[CHART_KIND_COUNT] = {
 void StrictNumber(Form& form, int id, int& value, int minimum, int maximum)
 {
     int typed = value;
-    if (!form.Number(id, typed, {.range = {0, INT_MAX}, .spinRange = {{minimum, maximum}}, .revertsBadText = true}))
+    if (!form.Number(id, typed,
+                     {.range = {0, INT_MAX}, .spinRange = {{minimum, maximum}}, .revertsBadText = true}))
         return;
     if (typed >= minimum && typed <= maximum)
         value = typed;
