@@ -154,7 +154,7 @@ SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling, Sce
     return SceneReadResult::Read;
 }
 
-std::optional<ScenePage> ReadScenePage(const char* path)
+std::optional<ScenePage> ReadScenePageSize(const char* path)
 {
     StoredScene scene;
     if (GetFileTypeCode(path) != FT_WSC || !DecodeFile(path, {.settingsOnly = true}, scene))

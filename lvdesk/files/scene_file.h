@@ -27,4 +27,4 @@ SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling,
                               SceneContent content = SceneContent::Everything);
 
 // The page of a ".WSC" file. Nothing for any other file, or one whose settings are damaged.
-std::optional<ScenePage> ReadScenePage(const char* path);
+std::optional<ScenePage> ReadScenePageSize(const char* path);

@@ -138,6 +138,13 @@ double NewtonRootFind(const RealCubic& cubic, Vec point, double t)
     return slope == 0 ? t : std::clamp(t - Dot(miss, velocity) / slope, 0.0, 1.0);
 }
 
+Parameters ReParam(const Run& run, const RealCubic& cubic, Parameters parameters)
+{
+    for (size_t i = 0; i < parameters.size(); ++i)
+        parameters[i] = NewtonRootFind(cubic, run.points[i], parameters[i]);
+    return parameters;
+}
+
 struct Fit {
     RealCubic cubic;
     double error = 0; // the largest squared distance
@@ -171,8 +178,7 @@ Fit FitCubicSegment(const Run& run, double error)
     Fit fit = attempt();
     const bool worthRefining = fit.error < error * error;
     for (int pass = 0; worthRefining && pass < kRefinements && fit.error >= error; ++pass) {
-        for (size_t i = 0; i < parameters.size(); ++i)
-            parameters[i] = NewtonRootFind(fit.cubic, run.points[i], parameters[i]);
+        parameters = ReParam(run, fit.cubic, std::move(parameters));
         fit = attempt();
     }
     return fit;

@@ -122,6 +122,13 @@ bool NamesPicture(std::string_view path)
     return IsFullPath(path) && (type == FT_TGA || type == FT_BMP || type == FT_PCX || type == FT_TIF);
 }
 
+// An object file has a page too, and the dialog that adds scenes offers both kinds.
+bool NamesScene(std::string_view path)
+{
+    const FileType type = GetFileTypeCode(path);
+    return IsFullPath(path) && (type == FT_WSC || type == FT_WOB);
+}
+
 // The picture's size and depth are left to the render, which refuses what it cannot make.
 bool IsSound(const PrintJob& job)
 {
@@ -129,8 +136,8 @@ bool IsSound(const PrintJob& job)
         return false;
     if (job.PrintsPicture())
         return true;
-    return (job.flags & (PRINT_TO_FILE | PRINT_TO_DEVICE)) && IsFullPath(job.sceneName) &&
-           GetFileTypeCode(job.sceneName) == FT_WSC && job.iUnits >= UNIT_INCHES && job.iUnits <= UNIT_PIXELS;
+    return (job.flags & (PRINT_TO_FILE | PRINT_TO_DEVICE)) && NamesScene(job.sceneName) &&
+           job.iUnits >= UNIT_INCHES && job.iUnits <= UNIT_PIXELS;
 }
 
 bool IsSound(const JobState& state)

@@ -112,6 +112,13 @@ TEST(StoredQueue, PrinterSettingsThatDoNotFitAreStoredConsistently)
     EXPECT_EQ(CopyDevMode(DevMode(300)), DevMode(300));
 }
 
+TEST(StoredQueue, AnObjectFileWaitsLikeAScene)
+{
+    Bytes bytes = EntryByHand();
+    PutText(bytes, 276, "C:\\SUN.WOB");
+    EXPECT_EQ(DecodeQueueEntry(bytes).state.status, JOB_QUEUED);
+}
+
 TEST(StoredQueue, ADamagedEntryReadsAsFailedAndNamesNoFiles)
 {
     const std::pair<size_t, std::string> damages[] = {

@@ -11,7 +11,7 @@
 
 namespace {
 
-// What all three roles share until the program ends.
+// What all three roles share until the program ends. It is no part of a job, so Cancel does not take it back.
 struct SharedChoices {
     bool toneWhenDone = true;
     int queuePixelWidth = 2048;
@@ -34,7 +34,6 @@ Role RoleOf(const PrintJob& job)
 
 struct TargetDraft {
     PrintJob job;
-    SharedChoices shared;
     PictureLimits limits;
     SIZE pixels; // as chosen for a page in pixels
 
@@ -116,7 +115,7 @@ void SizeRows(Form& form, TargetDraft& draft)
     if (form.Number(IDC_TARGET_HEIGHT, draft.pixels.cy, Thousands(least.cy, most.cy)))
         draft.SetPixels(SizeForHeight(draft.job.pPage, draft.pixels.cy));
     form.Number(IDC_TARGET_DPI, draft.job.iDPI, Thousands(kLeastDpi, mostDpi));
-    form.Number(IDC_SETUP_PIXEL_WIDTH, draft.shared.queuePixelWidth,
+    form.Number(IDC_SETUP_PIXEL_WIDTH, gShared.queuePixelWidth,
                 Thousands(kLeastPictureSide, kMostPictureSide));
     form.UnitLabel(IDC_TARGET_UNIT, draft.job.iUnits);
 
@@ -144,7 +143,7 @@ void TargetForm(Form& form, TargetDraft& draft)
     SizeRows(form, draft);
     form.Label(IDC_TARGET_BYTES, BytesLine(draft));
     form.Label(IDC_TARGET_STATUS, StatusLine(job.imageName));
-    form.Check(IDC_TONE_WHEN_DONE, draft.shared.toneWhenDone);
+    form.Check(IDC_TONE_WHEN_DONE, gShared.toneWhenDone);
     form.Note(IDC_SETUP_NOTE_FIRST, IDC_SETUP_NOTE_LAST);
 
     const bool hasTarget = !job.imageName.empty();
@@ -165,14 +164,13 @@ void IntermediateForm(Form& form, IntermediateFileInfo& info)
 
 bool EditPrintTarget(HWND owner, PrintJob& job)
 {
-    TargetDraft draft{job, gShared, PictureLimitsOf(job.pPage), {}};
+    TargetDraft draft{job, PictureLimitsOf(job.pPage), {}};
     draft.SetPixels(GetOutputBitmapSize(job.pPage, UNIT_PIXELS, job.iDPI));
     if (!draft.InPixels())
         draft.job.iDPI = std::clamp(job.iDPI, kLeastDpi, draft.limits.mostDpi);
     if (RunDialog(RoleOf(job).dialog, owner, TargetForm, draft) != IDOK)
         return false;
 
-    gShared = draft.shared;
     job = draft.job;
     job.SetPictureSize(draft.Size());
     job.toneWhenDone = gShared.toneWhenDone;

@@ -42,7 +42,7 @@ std::optional<PrintJob> AskForScene(HWND dialog, const PrintJob& defaults)
     const auto path = GetOpenSceneName(dialog, "Add Scene File");
     if (!path)
         return std::nullopt;
-    if (const auto page = ReadScenePage(path->c_str()))
+    if (const auto page = ReadScenePageSize(path->c_str()))
         return MakeSceneJob(defaults, *path, *page, GetQueuePixelWidth());
     ShowMessageBox(dialog, MSG_INVALID_SCENE_SIGNATURE);
     return std::nullopt;

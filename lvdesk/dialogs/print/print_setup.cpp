@@ -49,7 +49,8 @@ DialogAnswer RunPrintDialog(HWND owner, const PrinterSettings& settings, DWORD f
     return refused && !settings.names.device.empty() ? RunPrintDialog(owner, {}, flags) : std::move(answer);
 }
 
-bool HasPrinter()
+// False while there is no printer.
+bool InitDefaultPrinter()
 {
     return !ProgramPrinterSettings().names.device.empty();
 }
@@ -66,7 +67,7 @@ PrinterSettings& ProgramPrinterSettings()
 
 void PrintSetupDialog(HWND owner, PrinterSettings& settings)
 {
-    if (!HasPrinter())
+    if (!InitDefaultPrinter())
         return;
     if (const DialogAnswer answer = RunPrintDialog(owner, settings, PD_PRINTSETUP); answer.confirmed)
         settings = answer.settings;
@@ -76,7 +77,7 @@ OwnedDC AskForPrinter(HWND owner)
 {
     constexpr DWORD kFlags =
         PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE;
-    if (!HasPrinter())
+    if (!InitDefaultPrinter())
         return {};
     DialogAnswer answer = RunPrintDialog(owner, ProgramPrinterSettings(), kFlags);
     ProgramPrinterSettings() = answer.settings;

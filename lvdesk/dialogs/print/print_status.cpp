@@ -70,7 +70,7 @@ void ShowPrintStatus(HWND owner)
             SendDlgItemMessageA(form.Window(), IDC_JOB_LIST, LB_SETTABSTOPS, 1,
                                 reinterpret_cast<LPARAM>(&kTabStop));
         form.List(IDC_JOB_LIST, gSelectedEntry, lines);
-        const bool selected = gSelectedEntry < std::ssize(lines);
+        const bool selected = gSelectedEntry >= 0 && gSelectedEntry < std::ssize(lines);
         DetailRows(form, selected ? file.Entry(gSelectedEntry) : PrintQueueEntry{{JOB_DELETED}, {}});
     });
 }

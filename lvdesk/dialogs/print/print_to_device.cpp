@@ -61,7 +61,7 @@ bool PrintScene(HDC printer, HDC scene)
 
 } // namespace
 
-bool PrintToDevice(HDC document)
+bool PrintDialog(HDC document)
 {
     const OwnedDC printer = AskForPrinter(gApp.frame);
     if (!printer)

@@ -4,4 +4,4 @@
 #include "common/win32.h"
 
 // Asks for a printer and prints the picture or the scene on one page. True when it was printed.
-bool PrintToDevice(HDC document);
+bool PrintDialog(HDC document);

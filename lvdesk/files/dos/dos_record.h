@@ -54,6 +54,11 @@ constexpr DosField CoarseAt(size_t offset)
     return {DosField::Coarse, offset};
 }
 
+constexpr COLORREF SwapRedBlue(COLORREF color)
+{
+    return RGB(GetBValue(color), GetGValue(color), GetRValue(color));
+}
+
 class DosRecord {
 public:
     // Takes the next bytes. When fewer remain the reader fails and all fields are zero.
@@ -72,12 +77,7 @@ public:
 
     int32_t Percent(DosField field) const { return std::clamp(Get(field), 0, 100); }
 
-    // Stored with red and blue the other way round.
-    COLORREF Color(DosField field) const
-    {
-        const auto stored = static_cast<COLORREF>(Get(field));
-        return RGB(GetBValue(stored), GetGValue(stored), GetRValue(stored));
-    }
+    COLORREF Color(DosField field) const { return SwapRedBlue(Get(field)); }
 
     // The crop that follows a picture's name index: left, bottom, right, top.
     RECT CropAfter(DosField picture) const

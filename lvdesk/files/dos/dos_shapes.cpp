@@ -55,7 +55,7 @@ void ReadLine(DosInput& input, GE& ge)
     ge.data.line = {-end.x, -end.y, end.x, end.y};
 }
 
-// An arc has the same record, of which nothing is used.
+// An arc has the same record. It tells neither size nor angles, so the arc stays empty.
 void ReadGroup(DosInput& input, GE& ge)
 {
     const LengthRow values{input, 6};

@@ -1,4 +1,5 @@
 // Run-length encoded PCX files, top row first: black and white, 256 colours, or three planes of 8 bits.
+#include "common/numeric.h"
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/pictures/formats/dither.h"
 #include "lvdesk/pictures/formats/format.h"
@@ -131,12 +132,24 @@ std::optional<BITMAPINFOHEADER> GetPCXImageInfo(BufferedInput& input)
     return DescribePicture(layout->size, layout->Bits(), true);
 }
 
+void LogScaling(const ReadRequest& request, SIZE picture)
+{
+    const SIZE source = request.crop ? SIZE{Saturate(int64_t{request.crop->right} - request.crop->left + 1),
+                                            Saturate(int64_t{request.crop->bottom} - request.crop->top + 1)}
+                                     : picture;
+    const SIZE target = request.image.Size();
+    AuxDebugPrint("ScalePCXImage: crop is %d x %d  target is %d x %d\n", int{source.cx}, int{source.cy},
+                  int{target.cx}, int{target.cy});
+}
+
 bool ReadPCXImage(BufferedInput& input, const ReadRequest& request)
 {
     const auto layout = ReadLayout(input);
     const auto line = layout ? ZelAllocArray<uint8_t>(layout->LineBytes()) : nullptr;
     if (!line)
         return false;
+    if (request.scaling == Scaling::ToImageSize)
+        LogScaling(request, layout->size);
 
     input.Seek(kHeaderBytes);
     int nextRow = 0;

@@ -98,7 +98,7 @@ constexpr CommandRow kRows[] = {
     {CMD_EXPORT, Export},
     {CMD_SELECT_SOURCE, Call<TwainSelectSource>},
     {CMD_ACQUIRE, Call<TwainAcquire>},
-    {CMD_PRINT_TO_DEVICE, OnDocument<PrintToDevice>},
+    {CMD_PRINT_TO_DEVICE, OnDocument<PrintDialog>},
     {CMD_PRINT_QUEUE, ShowQueue},
     {CMD_PRINT_SETUP, SetUpPrinter},
     {CMD_PRINT_TO_FILE, OnDocument<PrintToFile>},
