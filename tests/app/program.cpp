@@ -44,14 +44,17 @@ std::string EnvironmentBlock(const std::vector<std::string>& additions)
     return block;
 }
 
-// Top-most first.
+// Top-most first. From a snapshot: a walk along the stacking order can miss a window that is being raised.
 std::vector<HWND> ShownWindows(DWORD thread, const char* windowClass)
 {
     std::vector<HWND> windows;
-    for (HWND window = nullptr; (window = FindWindowExA(nullptr, window, windowClass, nullptr));) {
-        if (GetWindowThreadProcessId(window, nullptr) == thread && IsWindowVisible(window))
-            windows.push_back(window);
-    }
+    const auto collect = [](HWND window, LPARAM list) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+    };
+    EnumThreadWindows(thread, collect, reinterpret_cast<LPARAM>(&windows));
+    std::erase_if(
+        windows, [&](HWND window) { return !IsWindowVisible(window) || ClassNameOf(window) != windowClass; });
     return windows;
 }
 
@@ -250,6 +253,13 @@ HWND Program::FrontDialog() const
     return FindDialog(IsWindowEnabled);
 }
 
+HWND Program::AwaitFrontDialog()
+{
+    HWND dialog = nullptr;
+    WaitUntil("a dialog is in front", [&] { return dialog = FrontDialog(); });
+    return dialog;
+}
+
 bool Program::HasDialog() const
 {
     return FrontDialog();
@@ -257,9 +267,9 @@ bool Program::HasDialog() const
 
 ProgramDialog Program::Dialog(const std::string& caption)
 {
-    const HWND dialog = FrontDialog();
-    if (!dialog || RemoteText(dialog) != caption)
-        Fail("Expected the dialog \"" + caption + "\", found " + (dialog ? Describe(dialog) : "none"));
+    const HWND dialog = AwaitFrontDialog();
+    if (RemoteText(dialog) != caption)
+        Fail("Expected the dialog \"" + caption + "\", found " + Describe(dialog));
     return {*this, dialog};
 }
 
@@ -273,9 +283,9 @@ ProgramDialog Program::AwaitDialog(const std::string& caption)
 
 std::string Program::AnswerBox(int button)
 {
-    const HWND box = FrontDialog();
+    const HWND box = AwaitFrontDialog();
     if (!GetDlgItem(box, kMessageBoxText))
-        Fail("Expected a message box, found " + (box ? Describe(box) : "none"));
+        Fail("Expected a message box, found " + Describe(box));
     std::string text = RemoteText(GetDlgItem(box, kMessageBoxText));
     ProgramDialog{*this, box}.Press(button);
     return text;
@@ -283,9 +293,9 @@ std::string Program::AnswerBox(int button)
 
 void Program::ChooseFile(const std::string& name)
 {
-    const HWND dialog = FrontDialog();
+    const HWND dialog = AwaitFrontDialog();
     if (!GetDlgItem(dialog, edt1))
-        Fail("Expected a file dialog, found " + (dialog ? Describe(dialog) : "none"));
+        Fail("Expected a file dialog, found " + Describe(dialog));
     ProgramDialog{*this, dialog}.Type(edt1, FullPath(name)).Press(IDOK);
 }
 

@@ -171,6 +171,7 @@ public:
 
 private:
     void AttachProbe();
+    HWND AwaitFrontDialog();
     void Ask(ProbeRequest request);
     void SendMouse(DWORD flags, POINT screen = {});
     HWND FindDialog(const std::function<bool(HWND)>& matches) const;
