@@ -69,3 +69,24 @@ TEST(ClipBlock, ABlockCutAnywhereOrNotOursChangesNothing)
     EXPECT_FALSE(ClipboardToScene(scene, foreign));
     EXPECT_EQ(scene.Elements().size(), 3u);
 }
+
+TEST(ClipBlock, ValuesOutsideTheirRangesArePastedAtTheNearestSoundOnes)
+{
+    TestScene source;
+    source.Select({source.AddAny(GE_REGPOLY, {0, 0})});
+    const ByteWriter written = SceneToClipboard(source);
+    std::vector<uint8_t> block{written.Written().begin(), written.Written().end()};
+    constexpr size_t kElement = 20;
+    const auto put = [&](size_t offset, int32_t word) {
+        std::memcpy(&block.at(kElement + offset), &word, 4);
+    };
+    put(232, 0);     // layer
+    put(300, 500);   // cycles
+    put(384, 20000); // sides
+
+    TestScene target;
+    ASSERT_TRUE(ClipboardToScene(target, block));
+    const GE& pasted = *target.Elements().at(0);
+    EXPECT_EQ(std::tuple(pasted.layer, pasted.attr.cycles, pasted.data.regPoly.sides),
+              std::tuple(1, 100, 1000));
+}

@@ -365,22 +365,16 @@ TEST(SceneFile, ADamagedFileIsRefusedAndChangesNothing)
         {"unit code", kSettings + 44, 4},
         {"no page", kSettings + 48, 0},
         {"huge page", kSettings + 52, INT32_MAX},
-        {"grid spacing", kSettings + 60, 0},
-        {"background cycles", kSettings + 100, 1 << 20},
         {"background name", kSettings + 144, 2},
         {"name count", kSettings + 340, 2},
         {"name bytes", kSettings + 344, INT32_MAX},
         {"element count", kSettings + 348, 4},
         {"negative element count", kSettings + 348, -1},
-        {"active layer", kSettings + 3388, 0},
         {"name terminator", kNames, 0x41414141},
         {"type", polygon, 12},
         {"scale", polygon + 28, kNaN},
-        {"layer", polygon + 232, 9},
         {"brush that names a pointer", polygon + 260, BS_DIBPATTERNPT},
         {"picture name", polygon + 276, 2},
-        {"cycles", polygon + 300, -1},
-        {"sides", polygon + 384, 2},
         {"point count", bezier + 384, INT32_MAX},
         {"no move first", types, 0x02020202},
         {"broken cubic", types, 0x04040206},
@@ -398,6 +392,56 @@ TEST(SceneFile, ADamagedFileIsRefusedAndChangesNothing)
     }
     EXPECT_EQ(Open(scene, "missing.wsc"), SceneReadResult::Error);
     EXPECT_TRUE(Save(scene).bytes == before.bytes);
+}
+
+TEST(SceneFile, ValuesThatAnImportMayLeaveAreBroughtToTheNearestSoundOnes)
+{
+    TestScene source;
+    source.AddAny(GE_REGPOLY, {0, 0});
+    const Stored file = Save(source);
+    const size_t element = kNames;
+    const size_t rectStyle = kSettings + 356 + GE_RECT * 140,
+                 regPolyData = kSettings + 2036 + GE_REGPOLY * 112;
+    using Read = int32_t (*)(const TestScene&);
+    const Read layer = [](const TestScene& scene) { return scene.Elements().at(0)->layer; };
+    const Read cycles = [](const TestScene& scene) { return scene.Elements().at(0)->attr.cycles; };
+    const Read sides = [](const TestScene& scene) { return scene.Elements().at(0)->data.regPoly.sides; };
+    const Read orientation = [](const TestScene& scene) { return int32_t{scene.Header().orientation}; };
+    const Read spacingX = [](const TestScene& scene) { return scene.Header().gridSpacingX; };
+    const Read spacingY = [](const TestScene& scene) { return scene.Header().gridSpacingY; };
+    const Read backgroundCycles = [](const TestScene& scene) { return scene.Header().background.cycles; };
+    const Read activeLayer = [](const TestScene& scene) { return scene.Header().layers.activeLayer; };
+    const Read defaultCycles = [](const TestScene& scene) {
+        return scene.Header().defaultAttr[GE_RECT].cycles;
+    };
+    const Read defaultSides = [](const TestScene& scene) {
+        return scene.Header().defaultData[GE_REGPOLY].regPoly.sides;
+    };
+
+    const std::tuple<const char*, size_t, int32_t, Read, int32_t> cases[] = {
+        {"layer 0", element + 232, 0, layer, 1},
+        {"layer 9", element + 232, 9, layer, 8},
+        {"cycles above 100", element + 300, 1 << 20, cycles, 100},
+        {"cycles below 0", element + 300, -1, cycles, 0},
+        {"two sides", element + 384, 2, sides, 3},
+        {"too many sides", element + 384, 5000, sides, 1000},
+        {"orientation 0", kSettings + 40, 0, orientation, PAGE_PORTRAIT},
+        {"orientation 3", kSettings + 40, 3, orientation, PAGE_LANDSCAPE},
+        {"grid spacing 0", kSettings + 60, 0, spacingX, 1},
+        {"negative grid spacing", kSettings + 64, -5, spacingY, 1},
+        {"background cycles", kSettings + 100, 101, backgroundCycles, 100},
+        {"active layer 0", kSettings + 3388, 0, activeLayer, 1},
+        {"active layer 12", kSettings + 3388, 12, activeLayer, 8},
+        {"default cycles", rectStyle + 64, 500, defaultCycles, 100},
+        {"default sides", regPolyData + 8, 0, defaultSides, 3},
+    };
+    for (const auto& [what, offset, word, read, expected] : cases) {
+        PutFile("a.wsc", file.With(offset, word).bytes);
+        TestScene scene;
+        ASSERT_EQ(Open(scene), SceneReadResult::Read) << what;
+        EXPECT_EQ(scene.Elements().size(), 1u) << what;
+        EXPECT_EQ(read(scene), expected) << what;
+    }
 }
 
 TEST(SceneFile, RunningOutOfMemoryIsReportedAndLeaksNothing)

@@ -41,6 +41,12 @@ void CheckAndEncode(const StoredElements& stored, ElementForm form, ByteWriter& 
         Check(links.parent == 0 ||
                   (links.parent <= earlier && stored.elements[links.parent - 1].ge->type == GE_GROUP),
               "the parent is an earlier group");
+        Check(ge->layer >= 1 && ge->layer <= kLayerCount, "the layer is one of the scene's");
+        Check(ge->attr.cycles >= 0 && ge->attr.cycles <= kMostCycles,
+              "the gradient repeats a sound number of times");
+        Check(ge->type != GE_REGPOLY ||
+                  (ge->data.regPoly.sides >= kLeastSides && ge->data.regPoly.sides <= kMostSides),
+              "a regular polygon has a sound number of sides");
         EncodeElement(out, *ge, links, form);
         ++earlier;
     }

@@ -32,9 +32,18 @@ SceneHeader SampleSettings()
 void Fuzz(ByteSpan input)
 {
     StoredScene scene;
-    if (DecodeScene(input, {}, scene) == DecodeResult::Ok)
-        Check(DecodeScene(Encode(scene), {}, scene) == DecodeResult::Ok,
-              "what was opened can be saved and opened");
+    if (DecodeScene(input, {}, scene) != DecodeResult::Ok)
+        return;
+    const SceneHeader& settings = scene.settings;
+    Check(settings.orientation == PAGE_PORTRAIT || settings.orientation == PAGE_LANDSCAPE,
+          "the page is upright or lies on its side");
+    Check(settings.gridSpacingX > 0 && settings.gridSpacingY > 0, "grid lines are apart");
+    Check(settings.background.cycles >= 0 && settings.background.cycles <= kMostCycles,
+          "the background repeats a sound number of times");
+    Check(settings.layers.activeLayer >= 1 && settings.layers.activeLayer <= kLayerCount,
+          "the active layer is one of the scene's");
+    Check(DecodeScene(Encode(scene), {}, scene) == DecodeResult::Ok,
+          "what was opened can be saved and opened");
 }
 
 std::vector<Bytes> MakeSeeds()

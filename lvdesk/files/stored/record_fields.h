@@ -45,12 +45,14 @@ public:
         Require(static_cast<int32_t>(field) >= least && static_cast<int32_t>(field) <= most);
     }
 
-    // A word that is only a matter of degree, and is brought into its range.
-    void Clamped(auto& field, int32_t least, int32_t most)
+    // A word that a reader brings to the nearest value in its range: one that is only a matter of degree, or
+    // one that a sound writer may have left outside it.
+    template <class T>
+    void Clamped(T& field, int32_t least, int32_t most)
     {
         Word(field);
         if (in_)
-            field = std::clamp<int32_t>(field, least, most);
+            field = static_cast<T>(std::clamp(static_cast<int32_t>(field), least, most));
     }
 
     void Flags(auto&... fields) { (Flag(fields), ...); }
@@ -102,10 +104,10 @@ public:
             count = 0;
     }
 
-private:
     // A thousand pages away; it leaves room for the arithmetic that is done on lengths.
     static constexpr int32_t kLongestLength = 1 << 24;
 
+private:
     template <class T>
     void Word(T& field)
     {

@@ -81,7 +81,7 @@ void ElementFields(RecordFields& fields, GE& ge, int32_t& parent)
     fields.Words(parent);
     fields.Unused(4 * kPointerBytes); // nextSibling, a spare word, nextSelected, a spare word
     fields.Text(ge.name);
-    fields.Within(ge.layer, 1, kLayerCount);
+    fields.Clamped(ge.layer, 1, kLayerCount);
     AttributeFields(fields, ge.attr);
     TypeDataFields(fields, ge.type, ge.data);
     assert(!fields.Ok() || fields.Position() - start == kRecordBytes);
@@ -220,7 +220,7 @@ void AttributeFields(RecordFields& fields, GEAttributes& attributes)
     NameIndexField(fields, attributes.imageAtom);
     CropFields(fields, attributes.imageCrop);
     fields.Reals(attributes.fillAngle);
-    fields.Within(attributes.cycles, 0, kMostCycles);
+    fields.Clamped(attributes.cycles, 0, kMostCycles);
     fields.Unused(kPointerBytes); // textureCache
     fields.Words(attributes.colorMask);
     for (COLORREF& color : attributes.colors)
@@ -250,7 +250,7 @@ void TypeDataFields(RecordFields& fields, GEType type, GETypeData& data)
         break;
     case GE_REGPOLY:
         fields.Lengths(data.regPoly.width, data.regPoly.height);
-        fields.Within(data.regPoly.sides, kLeastSides, kMostSides);
+        fields.Clamped(data.regPoly.sides, kLeastSides, kMostSides);
         break;
     case GE_GROUP:
         fields.Unused(kPointerBytes); // firstMember

@@ -12,14 +12,15 @@ constexpr int32_t kSettingsBytes = 3520;
 void PageFields(RecordFields& fields, SceneHeader& settings)
 {
     fields.Text(settings.pageName);
-    fields.Within(settings.orientation, PAGE_PORTRAIT, PAGE_LANDSCAPE);
+    fields.Clamped(settings.orientation, PAGE_PORTRAIT, PAGE_LANDSCAPE);
     fields.Within(settings.units, UNIT_INCHES, UNIT_PIXELS);
     fields.Words(settings.pageFileSize.cx, settings.pageFileSize.cy);
     fields.Require(IsPageMappable(settings.pageFileSize));
     fields.Within(settings.pageAspect, kNeutralPageAspect / 10, kNeutralPageAspect * 10);
-    fields.Coordinates(settings.gridSpacingX, settings.gridSpacingY, settings.gridOriginX,
-                       settings.gridOriginY);
-    fields.Require(settings.gridSpacingX > 0 && settings.gridSpacingY > 0);
+    // The finest grid has a logical unit from one line to the next.
+    fields.Clamped(settings.gridSpacingX, 1, RecordFields::kLongestLength);
+    fields.Clamped(settings.gridSpacingY, 1, RecordFields::kLongestLength);
+    fields.Coordinates(settings.gridOriginX, settings.gridOriginY);
 }
 
 void BackgroundFields(RecordFields& fields, SceneBackground& background)
@@ -27,7 +28,7 @@ void BackgroundFields(RecordFields& fields, SceneBackground& background)
     fields.Within(background.kind, BACKGROUND_SOLID, BACKGROUND_NONE);
     CropFields(fields, background.imageCrop);
     fields.Reals(background.angle);
-    fields.Within(background.cycles, 0, kMostCycles);
+    fields.Clamped(background.cycles, 0, kMostCycles);
     fields.Words(background.colorMask);
     for (COLORREF& color : background.colors)
         fields.Words(color);
@@ -47,7 +48,7 @@ void LightFields(RecordFields& fields, Light& light)
 void LayerFields(RecordFields& fields, LayerSettings& layers)
 {
     fields.Words(layers.showMask, layers.editMask);
-    fields.Within(layers.activeLayer, 1, kLayerCount);
+    fields.Clamped(layers.activeLayer, 1, kLayerCount);
     for (auto& name : layers.layerNames)
         fields.Text(name);
 }
