@@ -2,6 +2,7 @@
 
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/list.h"
+#include "lvdesk/scene/registry.h"
 
 namespace {
 
@@ -42,10 +43,13 @@ std::vector<GE*> InsertElements(HDC dc, StoredElements stored)
     // From the bottom up, so that a group comes after its members and knows by then whether it has any.
     std::vector<GE*> topLevel;
     GE* below = GetLastGE(dc);
+    const LayerSettings& layers = SceneOf(dc).layers;
     for (auto it = stored.elements.rbegin(); it != stored.elements.rend(); ++it) {
         auto& [ge, links] = *it;
         if (!ge || IsBlank(*ge))
             continue;
+        // Whether its layer is shown and editable is for the scene that it joins to say.
+        ge->SetFlags(kLayerFlags, layers.FlagsOf(ge->layer));
         SetAtomName(ge->attr.imageAtom, stored.names.Get(links.picture));
         ge->parent = links.parent ? stored.elements[links.parent - 1].ge.get() : nullptr;
         if (ge->parent)

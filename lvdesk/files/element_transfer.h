@@ -14,7 +14,8 @@ struct OutgoingElement {
 // `sequence` and adds its picture to the names.
 std::vector<OutgoingElement> GatherElements(HDC dc, ElementChoice choice, NameList& names);
 
-// Puts decoded elements on top of the scene in their order, with their pictures' names and in their
-// groups, and answers the top-level ones. They are not updated yet. An element that the caller has reset
-// stays out, and so does what has nothing to show: a group without members, a path without points.
+// Puts decoded elements on top of the scene in their order, with their pictures' names, in their groups and
+// with the layer flags that the scene gives their layers, and answers the top-level ones. They are not
+// updated yet. An element that the caller has reset stays out, and so does what has nothing to show: a group
+// without members, a path without points.
 std::vector<GE*> InsertElements(HDC dc, StoredElements stored);

@@ -94,6 +94,35 @@ TEST(Editing, WhatIsCutFromOneSceneLooksTheSamePastedIntoAnother)
     EXPECT_EQ(app.SavedScene()->Elements().size(), 10u);
 }
 
+TEST(Editing, WhatIsPastedOntoALayerThatIsHiddenAndLockedIsNeitherShownNorEdited)
+{
+    Program app;
+    {
+        TestScene scene;
+        scene.AddRect(Inches(4, 3), {2616, 1308})->layer = 2;
+        app.Open(scene);
+    }
+    app.Command(CMD_SELECT_ALL);
+    app.Command(CMD_COPY);
+    {
+        TestScene scene;
+        scene.HideAndLock(2);
+        app.Open(scene, "hidden.wsc");
+    }
+    app.MoveTo(Inches(10, 7));
+    const Picture empty = app.CapturePage();
+    app.Command(CMD_PASTE);
+    EXPECT_TRUE(PicturesMatch(app.CapturePage(), empty));
+    app.Command(CMD_SELECT_ALL);
+    EXPECT_FALSE(app.Menu(CMD_DELETE).enabled);
+    app.Drag(Inches(4, 3), Inches(7, 5));
+
+    const auto saved = app.SavedScene();
+    ASSERT_EQ(saved->Elements().size(), 1u);
+    EXPECT_EQ(saved->Elements()[0]->layer, 2);
+    EXPECT_TRUE(IsNear(saved->Elements()[0]->Position(), Inches(4, 3)));
+}
+
 TEST(Editing, AVertexEditSurvivesARepaintAndIsKeptWhenACommandEndsIt)
 {
     Program app;

@@ -70,6 +70,25 @@ TEST(ClipBlock, ABlockCutAnywhereOrNotOursChangesNothing)
     EXPECT_EQ(scene.Elements().size(), 3u);
 }
 
+TEST(ClipBlock, APasteIsShownAndEditableAsItsLayerIsWhereItLands)
+{
+    TestScene source;
+    GE* onTwo = source.AddRect({0, 0});
+    GE* onThree = source.AddRect({0, 0});
+    onTwo->layer = 2;
+    onThree->layer = 3;
+    source.Select({onTwo, onThree});
+    onThree->flags &= ~GEF_LAYERVISIBLE; // as if its layer had been hidden since
+    const ByteWriter block = SceneToClipboard(source);
+
+    TestScene target;
+    target.HideAndLock(2);
+    ASSERT_TRUE(ClipboardToScene(target, block.Written()));
+    ASSERT_EQ(target.Elements().size(), 2u);
+    EXPECT_EQ(target.Elements()[0]->flags & kLayerFlags, GEF_LAYERLOCKED);
+    EXPECT_EQ(target.Elements()[1]->flags & kLayerFlags, GEF_LAYERVISIBLE);
+}
+
 TEST(ClipBlock, ValuesOutsideTheirRangesArePastedAtTheNearestSoundOnes)
 {
     TestScene source;

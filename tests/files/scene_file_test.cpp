@@ -444,6 +444,25 @@ TEST(SceneFile, ValuesThatAnImportMayLeaveAreBroughtToTheNearestSoundOnes)
     }
 }
 
+TEST(SceneFile, ObjectsAreShownAndEditableAsTheirLayersAreInTheSceneTheyJoin)
+{
+    TestScene source;
+    GE* onThree = source.AddRect({0, 0});
+    GE* onFour = source.AddRect({0, 0});
+    onThree->layer = 3;
+    onFour->layer = 4;
+    source.Select({onThree, onFour});
+    onFour->flags &= ~GEF_LAYERVISIBLE; // as if its layer had been hidden since
+    Save(source, "a.wob");
+
+    TestScene target;
+    target.HideAndLock(3);
+    ASSERT_EQ(Open(target, "a.wob"), SceneReadResult::Read);
+    ASSERT_EQ(target.Elements().size(), 2u);
+    EXPECT_EQ(target.Elements()[0]->flags & kLayerFlags, GEF_LAYERLOCKED);
+    EXPECT_EQ(target.Elements()[1]->flags & kLayerFlags, GEF_LAYERVISIBLE);
+}
+
 TEST(SceneFile, RunningOutOfMemoryIsReportedAndLeaksNothing)
 {
     TestScene source;

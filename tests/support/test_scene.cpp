@@ -4,6 +4,7 @@
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/scene/atoms.h"
+#include "lvdesk/scene/layers.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/text_layout.h"
@@ -82,6 +83,14 @@ void TestScene::Show()
 {
     SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     UpdateWindow(window_);
+}
+
+void TestScene::HideAndLock(int layer)
+{
+    LayerSettings layers = Header().layers;
+    layers.showMask &= ~LayerBit(layer);
+    layers.editMask &= ~LayerBit(layer);
+    SetLayerSettings(dc_, layers);
 }
 
 GE* TestScene::Add(OwnedGE owned)

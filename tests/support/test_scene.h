@@ -34,6 +34,8 @@ public:
     void SetPage(double width, double height, PageUnit unit);
     // Puts the window on the screen, for tests that read its pixels.
     void Show();
+    // Hides the layer and locks it, as the Layers dialog does.
+    void HideAndLock(int layer);
 
     // Each adds an element with the default style at the top, updated, unselected and without an undo step.
     // Points are relative to the position `at`. Call UpdateGE after changing the element.
