@@ -57,13 +57,14 @@ private:
     std::string_view folders_[2];
 };
 
-std::optional<DosScene> DecodeWithProgress(const std::string& path)
+std::optional<DosScene> DecodeWithProgress(HDC dc, const std::string& path)
 {
     const std::optional<FileContents> file = ReadWholeFile(path);
     if (!file)
         return std::nullopt;
     Pacer pacer;
-    return DecodeDosScene(file->Bytes(), [&](const std::string& text) {
+    const SIZE pixelsPerInch{GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY)};
+    return DecodeDosScene(file->Bytes(), pixelsPerInch, [&](const std::string& text) {
         if (pacer.Due())
             SetStatusText(PANE_MESSAGE, text);
     });
@@ -129,7 +130,7 @@ bool LayOutText(HDC dc, DosObject& object, const ChooseFace& chooseFace)
 bool ImportDOSZELScene(HDC dc, const std::string& path, const std::string& pictureFolder,
                        const ChooseFace& chooseFace)
 {
-    std::optional<DosScene> scene = DecodeWithProgress(path);
+    std::optional<DosScene> scene = DecodeWithProgress(dc, path);
     if (!scene)
         return false;
     const PictureSearch pictures{pictureFolder, FolderOf(path)};

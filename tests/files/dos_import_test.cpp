@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kPageHeight = 11118;
+constexpr SIZE kScreenPixelsPerInch{96, 96};
 
 // Steps of the fixture in logical units.
 constexpr LONG Steps(int steps)
@@ -26,7 +27,7 @@ constexpr LONG Steps(int steps)
 
 DosScene Decoded(const DosFile& file)
 {
-    return DecodeDosScene(file.Bytes()).value();
+    return DecodeDosScene(file.Bytes(), kScreenPixelsPerInch).value();
 }
 
 bool Import(HDC dc, const DosFile& file)
@@ -124,6 +125,26 @@ TEST(DosScene, TheLatestSceneBlock)
     EXPECT_EQ(std::pair(scene.objects[2].ge->layer, scene.objects[3].ge->layer), std::pair(1, 1));
 }
 
+TEST(DosScene, TextSizesAreInPixelsOfTheDisplay)
+{
+    // An em of 24 steps is 24 points where an inch has 72 pixels, and 12 where it has 144.
+    const DosScene scene = DecodeDosScene(SampleDosFile(0x600).Bytes(), {72, 144}).value();
+    const TextData& text = scene.objects.at(1).ge->data.text;
+    EXPECT_EQ((SIZE{text.fontWidth, text.fontHeight}), (SIZE{Steps(24), Steps(12)}));
+}
+
+TEST(DosScene, TheActiveLayerMayBeHiddenAndLocked)
+{
+    for (const auto& [stored, active] : {std::pair{2, 2}, {12, 1}}) {
+        DosFile file{0x600};
+        file.block.Longs(270, 0x105, 0x001).Words(278, stored);
+        const LayerSettings& layers = Decoded(file).settings.layers;
+        EXPECT_EQ(std::tuple(layers.activeLayer, layers.showMask, layers.editMask),
+                  std::tuple(active, 0x05u, 0x01u))
+            << stored;
+    }
+}
+
 TEST(DosScene, DamagedFilesAreRefused)
 {
     const LeakCheck leaks;
@@ -154,13 +175,13 @@ TEST(DosScene, DamagedFilesAreRefused)
     for (const auto& [name, damage] : damages) {
         DosFile file{0x600};
         damage(file);
-        EXPECT_FALSE(DecodeDosScene(file.Bytes())) << name;
+        EXPECT_FALSE(DecodeDosScene(file.Bytes(), kScreenPixelsPerInch)) << name;
     }
     for (const int version : {0x300, 0x601})
-        EXPECT_FALSE(DecodeDosScene(SampleDosFile(version).Bytes()));
+        EXPECT_FALSE(DecodeDosScene(SampleDosFile(version).Bytes(), kScreenPixelsPerInch));
     const std::vector<uint8_t> whole = SampleDosFile(0x301).Bytes();
     for (size_t size = 0; size < whole.size(); ++size)
-        ASSERT_FALSE(DecodeDosScene({whole.data(), size})) << size;
+        ASSERT_FALSE(DecodeDosScene({whole.data(), size}, kScreenPixelsPerInch)) << size;
 }
 
 TEST(DosSpline, CutsCornersAndKeepsMarkedOnes)

@@ -3,9 +3,15 @@
 #include "tests/fuzz/element_checks.h"
 #include "tests/support/dos_file.h"
 
+namespace {
+
+constexpr SIZE kScreenPixelsPerInch{96, 96};
+
+} // namespace
+
 void Fuzz(ByteSpan input)
 {
-    std::optional<DosScene> scene = DecodeDosScene(input);
+    std::optional<DosScene> scene = DecodeDosScene(input, kScreenPixelsPerInch);
     if (!scene)
         return;
     SceneHeader& settings = scene->settings;
@@ -29,7 +35,7 @@ std::vector<Bytes> MakeSeeds()
     std::vector<Bytes> seeds;
     for (const int version : kDosVersions) {
         seeds.push_back(SampleDosFile(version, "Swiss").Bytes());
-        Check(DecodeDosScene(seeds.back()).has_value(), "the seeds are valid");
+        Check(DecodeDosScene(seeds.back(), kScreenPixelsPerInch).has_value(), "the seeds are valid");
     }
     return seeds;
 }

@@ -131,17 +131,17 @@ void ReadShadow(const DosRecord& record, const AttributeLayout& at, const DosUni
     attr.shadowTransparency = 100 - record.Percent(at.shadowDensity);
 }
 
-void ReadFont(const DosRecord& record, const AttributeLayout& at, const DosUnits& units, TextData& text)
+void ReadFont(const DosRecord& record, const AttributeLayout& at, const DosInput& input, TextData& text)
 {
-    // The stored size is that of the em square at 4 file units each, on any page. Ours is in points of a
-    // display with 96 pixels to the inch. Below one point there would be nothing to measure.
-    const auto size = [&](DosField field) {
-        constexpr double kFactor = 4.0 * kPointsPerInch / 96;
-        return units.FromFile(
-            std::max(record.Get(field) * kFactor, 1.0 * kFileUnitsPerInch / kPointsPerInch));
+    // The stored size is that of the em square at 4 file units each, on any page, in pixels of the display
+    // that shows it; ours is in its points. Below one point there would be nothing to measure.
+    const auto size = [&](DosField field, LONG pixelsPerInch) {
+        const double factor = 4.0 * kPointsPerInch / pixelsPerInch;
+        return input.units.FromFile(
+            std::max(record.Get(field) * factor, 1.0 * kFileUnitsPerInch / kPointsPerInch));
     };
-    text.fontWidth = size(at.fontSize);
-    text.fontHeight = size(at.fontSize + 1);
+    text.fontWidth = size(at.fontSize, input.pixelsPerInch.cx);
+    text.fontHeight = size(at.fontSize + 1, input.pixelsPerInch.cy);
     const int align = record.Get(at.align);
     text.align = align == TEXT_ALIGN_RIGHT || align == TEXT_ALIGN_CENTER ? static_cast<TextAlign>(align)
                                                                          : TEXT_ALIGN_LEFT;
@@ -167,7 +167,7 @@ void ReadDosAttributes(DosInput& input, DosType type, DosObject& object)
     if (type == DOS_REGULAR_POLYGON)
         ge.data.regPoly.sides = std::clamp(record.Get(at.sides), kLeastSides, kMostSides);
     if (type == DOS_TEXT) {
-        ReadFont(record, at, input.units, ge.data.text);
+        ReadFont(record, at, input, ge.data.text);
         object.font = ToUpper(input.Name(record.Get(at.font)));
     }
 }

@@ -8,6 +8,7 @@
 struct DosInput {
     ByteReader in;
     const ShowProgress& showProgress;
+    SIZE pixelsPerInch;
     int version = 0;
     DosGeneration generation = DOS_EARLY;
     DosUnits units{};

@@ -156,9 +156,9 @@ bool ReadObject(DosInput& input, int total, DosScene& scene)
 
 } // namespace
 
-std::optional<DosScene> DecodeDosScene(ByteSpan bytes, const ShowProgress& showProgress)
+std::optional<DosScene> DecodeDosScene(ByteSpan bytes, SIZE pixelsPerInch, const ShowProgress& showProgress)
 {
-    DosInput input{ByteReader{bytes}, showProgress};
+    DosInput input{ByteReader{bytes}, showProgress, pixelsPerInch};
     DosScene scene;
     const std::optional<DosCounts> counts = ReadVersion(input) ? ReadDosSettings(input, scene) : std::nullopt;
     bool ok = counts && counts->defaults >= 0 && counts->objects >= 0;

@@ -36,5 +36,6 @@ struct DosScene {
 using ShowProgress = std::function<void(const std::string& text)>;
 
 // All values are within what a scene file may hold. Nothing for a damaged file or when memory runs out.
+// Text sizes are stored in pixels of the display, whose horizontal and vertical `pixelsPerInch` are positive.
 std::optional<DosScene> DecodeDosScene(
-    ByteSpan bytes, const ShowProgress& showProgress = [](auto&) {});
+    ByteSpan bytes, SIZE pixelsPerInch, const ShowProgress& showProgress = [](auto&) {});

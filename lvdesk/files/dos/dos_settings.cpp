@@ -151,9 +151,8 @@ Light ReadLight(const DosRecord& block, const BlockLayout& at, int index)
 LayerSettings ReadLayers(const DosRecord& block, const BlockLayout& at)
 {
     LayerSettings layers{.activeLayer = ValidLayer(block.Get(at.activeLayer))};
-    // The active layer is always shown and editable.
-    layers.showMask = (block.Get(at.layerMasks, kAllLayers) & kAllLayers) | LayerBit(layers.activeLayer);
-    layers.editMask = (block.Get(at.layerMasks + 1, kAllLayers) & kAllLayers) | LayerBit(layers.activeLayer);
+    layers.showMask = block.Get(at.layerMasks, kAllLayers) & kAllLayers;
+    layers.editMask = block.Get(at.layerMasks + 1, kAllLayers) & kAllLayers;
     for (int i = 0; i < kLayerCount; ++i) {
         std::string name{at.layerNames ? block.Text(at.layerNames + i * kStoredLayerNameBytes, kLayerNameSize)
                                        : ""};
