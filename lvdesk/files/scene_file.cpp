@@ -11,15 +11,29 @@
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/view.h"
 
+#include <set>
+
 namespace {
 
+// The pictures that scenes named without a folder and that were found beside them, by the full paths that
+// stand for them since.
+std::set<std::string> gFoundBeside;
+
+// A file beside such a picture names it as the scene did, so that the two can move together.
+std::string StoredName(const std::string& picture, std::string_view file)
+{
+    const bool beside =
+        gFoundBeside.contains(picture) && EqualsIgnoringCase(FolderOf(picture), FolderOf(file));
+    return beside ? std::string{FileNameOf(picture)} : picture;
+}
+
 // The settings with name indexes in place of their atoms.
-SceneHeader SettingsToStore(SceneHeader settings, NameList& names)
+SceneHeader SettingsToStore(SceneHeader settings, NameList& names, std::string_view file)
 {
     if (settings.background.kind != BACKGROUND_IMAGE)
         settings.background.imageAtom = 0;
     for (ATOM* field : PictureFieldsOf(settings))
-        *field = names.Add(AtomName(*field));
+        *field = names.Add(StoredName(AtomName(*field), file));
     return settings;
 }
 
@@ -29,7 +43,10 @@ NameList TiedToFolder(const NameList& names, std::string_view folder)
 {
     return names.Renamed([&](const std::string& name) {
         const std::string beside = JoinPath(folder, name);
-        return FolderOf(name).empty() && FileExists(beside) ? beside : name;
+        if (!FolderOf(name).empty() || beside == name || !FileExists(beside))
+            return name;
+        gFoundBeside.insert(beside);
+        return beside;
     });
 }
 
@@ -110,11 +127,14 @@ bool WriteSceneFile(HDC dc, const char* path, SceneContent content)
         return false;
 
     NameList names;
-    const SceneHeader settings = SettingsToStore(*header, names);
+    const SceneHeader settings = SettingsToStore(*header, names, path);
     std::vector<OutgoingElement> elements;
     if (dc && content == SceneContent::Everything) {
         const bool wholeScene = GetFileTypeCode(path) == FT_WSC;
-        elements = GatherElements(dc, wholeScene ? ElementChoice::All : ElementChoice::Selected, names);
+        NameList pictures;
+        elements = GatherElements(dc, wholeScene ? ElementChoice::All : ElementChoice::Selected, pictures);
+        for (OutgoingElement& element : elements)
+            element.links.picture = names.Add(StoredName(pictures.Get(element.links.picture), path));
     }
 
     ReplacingFile file{path};

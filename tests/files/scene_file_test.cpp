@@ -283,11 +283,13 @@ TEST(SceneFile, LeavesOutWhatShowsAMissingPictureAndSaysSoOnce)
     EXPECT_EQ(scene.Header().background.imageAtom, 0);
 }
 
-TEST(SceneFile, FindsAPictureWithoutAFolderBesideTheScene)
+TEST(SceneFile, FindsAPictureWithoutAFolderBesideTheSceneAndNamesItSoAgainThere)
 {
     MakePicture("wood.tga");
     TestScene source;
     source.AddImage({0, 0}, {90, 90}, "wood.tga");
+    source.Header().background.kind = BACKGROUND_IMAGE;
+    SetAtomName(source.Header().background.imageAtom, "wood.tga");
     const std::string folder = CurrentDirectory();
     ASSERT_TRUE(WriteSceneFile(source, "a.wsc"));
 
@@ -295,7 +297,17 @@ TEST(SceneFile, FindsAPictureWithoutAFolderBesideTheScene)
     TestScene scene;
     ASSERT_EQ(ReadSceneFile(scene, JoinPath(folder, "a.wsc").c_str(), StopPolling::Off),
               SceneReadResult::Read);
-    EXPECT_EQ(AtomName(scene.Elements().at(0)->attr.imageAtom), JoinPath(folder, "wood.tga"));
+    const std::string found = JoinPath(folder, "wood.tga");
+    EXPECT_EQ(AtomName(scene.Elements().at(0)->attr.imageAtom), found);
+    EXPECT_EQ(AtomName(scene.Header().background.imageAtom), found);
+
+    // Saved beside the picture it names it as before; saved anywhere else, by the path that finds it.
+    for (const auto& [path, name] : {std::pair{JoinPath(folder, "b.wsc"), std::string{"wood.tga"}},
+                                     {JoinPath(CurrentDirectory(), "c.wsc"), found}}) {
+        const Stored file = Save(scene, path.c_str());
+        EXPECT_EQ(file.At(kSettings + 340), 1) << path;
+        EXPECT_EQ(file.TextAt(kNames), name) << path;
+    }
 }
 
 TEST(SceneFile, TheSamplesOpenWithAllTheirPictures)
