@@ -10,6 +10,7 @@
 #include "lvdesk/dialogs/file/file_dialogs_ids.h"
 #include "lvdesk/dialogs/file/file_search.h"
 #include "lvdesk/dialogs/file/search_dialog_ids.h"
+#include "lvdesk/dialogs/print/print_file.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/host.h"
 #include "tests/support/import_patch.h"
@@ -115,6 +116,22 @@ TEST_F(FileDialogs, TheTypeDecidesTheExtensionAndTheStyles)
     EXPECT_TRUE(target.compressed);
     EXPECT_EQ(target.description, "8-bit Compressed - pcx");
     EXPECT_EQ(GetPictureExtension(), "pcx");
+}
+
+TEST_F(FileDialogs, NamesThatTheProgramMakesUpTakeThePictureTypeLastChosen)
+{
+    EXPECT_EQ(DefaultFolderTarget().path, here + "dummy.tga");
+    EXPECT_TRUE(DefaultFolderTarget().compressed);
+
+    PictureTarget target{here + "photo.tga"};
+    const DialogScript user{[](HWND dialog) {
+        ChooseType(dialog, 3);
+        Press(dialog, IDOK);
+    }};
+    ASSERT_TRUE(SaveImageFileDialog(nullptr, "Save Image", target));
+    const PictureTarget made = DefaultFolderTarget();
+    EXPECT_EQ(made.path, here + "dummy.tif");
+    EXPECT_EQ(GetFileStyleName(made.path, made.bits, made.compressed), "24-bit - tif");
 }
 
 TEST_F(FileDialogs, ANameOfAnotherTypeGetsAStyleOfThatType)

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "common/window.h"
 #include "lvdesk/base/messages.h"
+#include "lvdesk/dialogs/file/file_styles.h"
 #include "lvdesk/dialogs/kit/form.h"
 #include "lvdesk/dialogs/print/print_file_ids.h"
 #include "lvdesk/print/output_size.h"
@@ -196,7 +197,11 @@ void SetTarget(PrintJob& job, const PictureTarget& target)
 
 PictureTarget DefaultFolderTarget()
 {
-    return {.path = JoinPath(GetFileFolder(FileFolder::PictureSave), "dummy.tga"), .compressed = true};
+    PictureTarget target{JoinPath(GetFileFolder(FileFolder::PictureSave), "dummy." + GetPictureExtension())};
+    // Compressed where the type has such a style; BMP and TIFF files would show none at all.
+    const FileStyleEntry* row = FindFileTypeRow(GetFileTypeCode(target.path));
+    target.compressed = row && FindFileStyle(*row, target.bits, true) >= 0;
+    return target;
 }
 
 bool EditIntermediateFiles(HWND owner, IntermediateFileInfo& info)
