@@ -38,6 +38,65 @@ Bytes Written(const char* name, int bits, bool compressed = false, SIZE size = {
     return FileBytes(name);
 }
 
+// Where the strips of a TIFF file lie; each row of a strip follows the one before.
+struct TiffStrips {
+    SIZE size;
+    uint32_t rowsPerStrip;
+    std::vector<uint32_t> offsets;
+};
+
+// A TIFF file in the plain layout of eleven entries, byte by byte: no byte counts, and strips that leave
+// a spare byte for each of their rows and begin on even offsets. Pixel (x, y) is RGB(x, y, 7).
+Bytes ElevenEntryTiff(const TiffStrips& strips)
+{
+    Bytes file;
+    const auto u16 = [&](uint32_t value) { file.insert(file.end(), {uint8_t(value), uint8_t(value >> 8)}); };
+    const auto u32 = [&](uint32_t value) {
+        u16(value & 0xFFFF);
+        u16(value >> 16);
+    };
+    const auto entry = [&](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
+        u16(tag);
+        u16(type);
+        u32(count);
+        u32(value);
+    };
+    enum : uint16_t { SHORT = 3, LONG = 4 };
+    const auto [width, height] = strips.size;
+    const auto count = static_cast<uint32_t>(strips.offsets.size());
+
+    file = {'I', 'I'};
+    u16(42);
+    u32(10);     // the directory
+    u16(height); // the rows written
+    u16(11);     // entries
+    entry(255, SHORT, 1, 1);
+    entry(256, LONG, 1, width);
+    entry(257, LONG, 1, height);
+    entry(258, SHORT, 3, 148);
+    entry(259, SHORT, 1, 1);
+    entry(262, SHORT, 1, 2);
+    entry(273, LONG, count, count == 1 ? strips.offsets[0] : 154);
+    entry(274, SHORT, 1, 1);
+    entry(277, SHORT, 1, 3);
+    entry(278, LONG, 1, strips.rowsPerStrip);
+    entry(284, SHORT, 1, 1);
+    u32(0); // no further directory
+    for (int sample = 0; sample < 3; ++sample)
+        u16(8);
+    EXPECT_EQ(file.size(), 154u);
+    for (const uint32_t offset : count > 1 ? strips.offsets : std::vector<uint32_t>{})
+        u32(offset);
+
+    for (int y = 0; y < height; ++y) {
+        const size_t row = strips.offsets[y / strips.rowsPerStrip] + y % strips.rowsPerStrip * 3 * width;
+        file.resize(std::max(file.size(), row + 3 * width), 0xEE);
+        for (int x = 0; x < width; ++x)
+            std::ranges::copy(Bytes{uint8_t(x), uint8_t(y), 7}, &file[row + 3 * x]);
+    }
+    return file;
+}
+
 } // namespace
 
 TEST(PictureReader, ReadsWhatOtherProgramsWriteAsImageMagickDoes)
@@ -114,6 +173,17 @@ TEST(PictureReader, ReadsTiffWithoutByteCountsAndUsesTheLastDirectory)
 
     ASSERT_TRUE(Succeeds(kSource + "\\( +clone -resize 9x5! \\) -type truecolor -compress none two.tif"));
     EXPECT_TRUE(PicturesMatch(ReadPicture("two.tif"), LoadPicture("two.tif[1]")));
+}
+
+TEST(PictureReader, ReadsTiffInThePlainElevenEntryLayout)
+{
+    // 8192 bytes make 27 rows of 100 pixels; 20 rows fit into a single strip.
+    const TiffStrips layouts[] = {{{100, 20}, 20, {154}}, {{100, 60}, 27, {166, 8294, 16422}}};
+    for (const TiffStrips& strips : layouts) {
+        PutFile("a.tif", ElevenEntryTiff(strips));
+        const OwnedImageDIB expected = MakeImage(strips.size, [](int x, int y) { return RGB(x, y, 7); });
+        EXPECT_TRUE(PicturesMatch(ReadPicture("a.tif"), ToPicture(*expected))) << strips.size.cy;
+    }
 }
 
 TEST(PictureReader, CropsAndScalesByPickingPixelsInTheOrderOfTheFile)
