@@ -24,7 +24,7 @@ bool ScaleImage(HDC dc, const RECT& area, const char* path, const RECT* crop)
         AuxDebugPrint("ScaleImage: ScaleImageToDIB failed\n");
         return false;
     }
-    // No line drawn is not a failure: the area may be clipped away.
+    // An area that is clipped away still counts its lines; none means that the device refused them.
     return ZelSetDIBitsToDevice(dc, area.left, area.top, size.cx, size.cy, 0, 0, 0, size.cy, image->Pixels(),
-                                image->Info()) >= 0;
+                                image->Info()) > 0;
 }

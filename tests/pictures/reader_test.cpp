@@ -1,6 +1,7 @@
 #include "lvdesk/pictures/scale_image.h"
 #include "tests/pictures/picture_fixture.h"
 #include "tests/support/faults.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/message_boxes.h"
 
 namespace {
@@ -291,4 +292,32 @@ TEST(ScaleImage, FillsTheDevicePixelsOfALogicalRectangle)
     EXPECT_EQ(drawn.At(5, 2), RGB(0, 0, 0));
     EXPECT_EQ(drawn.At(14, 7), RGB(90, 50, 0));
     EXPECT_FALSE(ScaleImage(canvas, {0, 0, 90, 90}, "missing.tif"));
+}
+
+namespace {
+
+int WINAPI RefusedTransfer(HDC, int, int, int, int, int, int, int, int, const void*, const BITMAPINFO*, UINT,
+                           DWORD)
+{
+    return 0;
+}
+
+} // namespace
+
+TEST(ScaleImage, ATransferThatFailsIsReportedAndOneOutOfSightIsNot)
+{
+    Written("a.tif", 24);
+    const Canvas canvas{40, 30};
+    EXPECT_TRUE(ScaleImage(canvas, {100, 100, 190, 190}, "a.tif"));
+    for (int n = 1;; ++n) {
+        const FailingAllocation fault{n};
+        const bool drawn = ScaleImage(canvas, {0, 0, 9, 9}, "a.tif");
+        if (!fault.Struck()) {
+            EXPECT_TRUE(drawn);
+            break;
+        }
+        EXPECT_FALSE(drawn) << n;
+    }
+    const ImportPatch refused{"StretchDIBits", RefusedTransfer};
+    EXPECT_FALSE(ScaleImage(canvas, {0, 0, 9, 9}, "a.tif"));
 }
