@@ -121,11 +121,23 @@ TEST_F(DragTools, EveryChangeIsOneNamedStep)
     }
 }
 
-TEST_F(DragTools, MovesGoByWholeGridStepsAndAClickChangesNothing)
+TEST_F(DragTools, AClickIsAStepThatChangesNothing)
 {
-    mouse.Drag(rect, kMoveZone, {});
-    EXPECT_TRUE(IsUndoEmpty(scene));
+    const std::vector<std::string> before = SnapshotScene(scene);
+    for (const auto& [zone, name] : {std::pair{kMoveZone, "Move"},
+                                     {kStretchZone, "Stretch"},
+                                     {kShearZone, "Shear"},
+                                     {kRotateZone, "Rotate"}}) {
+        ClearSceneModified(scene);
+        mouse.Drag(rect, zone, {});
+        EXPECT_STREQ(GetUndoName(scene), name);
+        EXPECT_TRUE(scene.View().modified) << name;
+        EXPECT_EQ(SnapshotScene(scene), before) << name;
+    }
+}
 
+TEST_F(DragTools, MovesGoByWholeGridSteps)
+{
     SetGridSpacing(scene, {250, 250});
     SetSnapToGrid(scene, true);
     mouse.MoveTo(SnapToGrid(scene, mouse.Press(rect, kMoveZone)) + POINT{520, -240});
