@@ -136,6 +136,21 @@ TEST_F(DragTools, AClickIsAStepThatChangesNothing)
     }
 }
 
+TEST_F(DragTools, ADeleteThatIsNotGoneOnWithLeavesTheElementHovered)
+{
+    const MessageBoxes question{IDNO};
+    mouse.Hover(rect, kDeleteZone);
+    {
+        const FailingAllocation fault{1};
+        mouse.Send(WM_LBUTTONDOWN);
+    }
+    EXPECT_EQ(question.Shown().size(), 1u);
+    EXPECT_FALSE(rect->Has(GEF_DELETED));
+    EXPECT_TRUE(rect->Has(GEF_HIGHLIGHT));
+    EXPECT_EQ(GetToolMode(), TOOL_EDITING);
+    EXPECT_TRUE(IsUndoEmpty(scene));
+}
+
 TEST_F(DragTools, MovesGoByWholeGridSteps)
 {
     SetGridSpacing(scene, {250, 250});
