@@ -1,6 +1,8 @@
 // Selecting and editing elements with the real mouse.
 
+#include "lvdesk/dialogs/object/bezier_node_ids.h"
 #include "lvdesk/modeler/edit/guides.h"
+#include "lvdesk/scene/update.h"
 #include "tests/app/program.h"
 
 namespace {
@@ -113,6 +115,34 @@ TEST(Editing, AVertexEditSurvivesARepaintAndIsKeptWhenACommandEndsIt)
 
     const auto saved = app.SavedScene();
     EXPECT_TRUE(IsNear(GetGEVertices(saved->Elements().at(0)).at(1), Inches(9, 3)));
+}
+
+TEST(Editing, TheNodeDialogShowsTheRatioFixedBesideALine)
+{
+    Program app;
+    {
+        TestScene scene;
+        GE* const bezier = scene.AddBezier({}, {Inches(2, 2), Inches(3, 3), Inches(4, 3), Inches(5, 2),
+                                                Inches(6, 6), Inches(4, 6), Inches(2, 6)});
+        PolyDrawPath& path = bezier->data.bezier.path;
+        path.nodes[3] = {NODE_SMOOTH, TRUE, 2, FALSE, 180, 0};
+        for (const int line : {4, 5, 6}) {
+            path.types[line] = PT_LINETO;
+            path.nodes[line] = kLineNode;
+        }
+        UpdateGE(scene, bezier);
+        app.Open(scene);
+    }
+    app.Command(CMD_SELECT_ALL);
+    app.Click(Inches(4, 5.7));
+    app.Click(Inches(5, 2));
+    app.DoubleClick(Inches(5, 2));
+    const ProgramDialog dialog = app.Dialog("Bezier Curve Editing");
+    EXPECT_TRUE(dialog.IsChecked(IDC_NODE_FIXED_LENGTHS));
+    EXPECT_EQ(dialog.Text(IDC_NODE_RATIO), "2.00");
+    dialog.Press(IDCANCEL);
+    app.RightClick();
+    app.RightClick();
 }
 
 } // namespace

@@ -150,6 +150,18 @@ TEST(EditedPath, DescribesHandlesUnlessTheyAreFixedOrTooShort)
     EXPECT_EQ(describe({0, 100}, {NODE_CUSP, TRUE, 3, TRUE, 45, 0}), std::pair(45, 3.0f));
     EXPECT_EQ(describe({0, 19}, kCuspNode), std::pair(0, 0.0f));
     EXPECT_EQ(describe({-400, 0}, kSmoothNode), std::pair(180, 2.0f));
+
+    // Beside a line nothing is measured, and only what is fixed is kept.
+    const auto besideALine = [](const VertexEditInfo& record) {
+        EditedPath path = MakePath("MLccU", {{-900, 0}, {0, 0}, {300, 0}, {600, 0}, {900, 0}});
+        path.Path().nodes[1] = record;
+        const VertexEditInfo shown = path.Describe(1, kShortestHandle);
+        return std::pair{shown.angle, shown.ratio};
+    };
+    EXPECT_EQ(besideALine(kSmoothNode), std::pair(180, 0.0f));
+    EXPECT_EQ(besideALine({NODE_SMOOTH, TRUE, 2, FALSE, 180, 0}), std::pair(180, 2.0f));
+    EXPECT_EQ(besideALine({NODE_CUSP, TRUE, 2, FALSE, 30, 0}), std::pair(0, 0.0f));
+    EXPECT_EQ(besideALine({NODE_CUSP, TRUE, 2, TRUE, 30, 0}), std::pair(30, 2.0f));
 }
 
 TEST(EditedPath, ReshapingTurnsAndSizesTheHandles)
