@@ -85,16 +85,33 @@ TEST_F(VertexEditor, CommitsADraggedVertexWithTheTransformBakedIn)
     EXPECT_EQ(polygon->Position(), Center(polygon->bounds));
 }
 
-TEST_F(VertexEditor, AVertexLandsOnTheGridOrOnAnotherVertexAndSoClosesThePolygon)
+// The cursor snaps, and the vertex keeps its distance from it.
+TEST_F(VertexEditor, AVertexFollowsTheSnappedCursorOrLandsOnAnotherVertexAndSoClosesThePolygon)
 {
     GE* const polygon = Open(scene.AddPoly({}, kSquare, false));
     SetGridSpacing(scene, {700, 700});
     SetGridOrigin(scene, {});
     SetSnapToGrid(scene, true);
     Drag({7010, 7010}, {7600, 7800});
-    Drag(kSquare[3], {3020, 2980});
-    EXPECT_EQ(Commit(polygon), (Points{kSquare[0], kSquare[1], {7700, 7700}}));
+    Drag(kSquare[3] + POINT{-15, 15}, {3015, 2985});
+    EXPECT_EQ(Commit(polygon), (Points{kSquare[0], kSquare[1], {7690, 7690}}));
     EXPECT_TRUE(polygon->data.poly.closed);
+}
+
+TEST_F(VertexEditor, AControlPointKeepsItsDistanceFromTheSnappedCursor)
+{
+    GE* const bezier = Open(AddWave());
+    SetGridSpacing(scene, {700, 700});
+    SetGridOrigin(scene, {});
+    SetSnapToGrid(scene, true);
+    mouse.Click(kWave[3]);
+    Drag(kWave[4] + POINT{10, 10}, {6600, 5800});
+    mouse.Send(WM_RBUTTONDOWN);
+    Commit(bezier);
+    const POINT* const points = bezier->data.bezier.path.points;
+    EXPECT_EQ(points[4] + bezier->Position(), (POINT{6290, 5590}));
+    // Opposite, and as long as before: the node is smooth.
+    EXPECT_EQ(points[2] + bezier->Position(), (POINT{4091, 4584}));
 }
 
 TEST_F(VertexEditor, DoubleClicksInsertWithShiftAndDeleteWithCtrl)

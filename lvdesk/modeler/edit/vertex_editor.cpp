@@ -33,9 +33,9 @@ struct Grip {
 };
 
 struct VertexDrag {
-    std::optional<Grip> handle; // the control point that is dragged in place of the selected nodes
-    POINT origin;
-    POINT grabOffset; // from the cursor to the point that it holds
+    std::optional<Grip> handle;   // the control point that is dragged in place of the selected nodes
+    POINT origin;                 // the press, as it was: only where the cursor goes snaps
+    std::optional<POINT> grabbed; // where the point under the press was, which a drop puts onto another node
     DWORD pressTime;
     std::vector<POINT> startPoints;
 };
@@ -188,30 +188,36 @@ void ClearSelection(Editor& editor)
 
 // ---- Dragging ----
 
-// A point that is grabbed is its own origin, so that it lands exactly on the grid or on another node.
 void BeginVertexDrag(Editor& editor, POINT cursor)
 {
     const std::optional<Grip> grabbed = editor.hovered;
     const std::span<const POINT> points = editor.path.Points();
-    const POINT origin = grabbed ? editor.PositionOf(*grabbed) : cursor;
     editor.drag = VertexDrag{.handle = grabbed && grabbed->control ? grabbed : std::nullopt,
-                             .origin = origin,
-                             .grabOffset = origin - cursor,
+                             .origin = cursor,
+                             .grabbed = grabbed ? std::optional{editor.PositionOf(*grabbed)} : std::nullopt,
                              .pressTime = static_cast<DWORD>(GetMessageTime()),
                              .startPoints = {points.begin(), points.end()}};
     SetHovered(editor, std::nullopt);
 }
 
 // Every step starts from the points as they were, so that rounding does not add up.
-void DragTo(Editor& editor, POINT point)
+void DragBy(Editor& editor, POINT change)
 {
-    VertexDrag& drag = *editor.drag;
-    const POINT change = point - drag.origin;
+    const VertexDrag& drag = *editor.drag;
     std::ranges::copy(drag.startPoints, editor.path.Points().begin());
-    if (drag.handle)
-        editor.path.PlaceControl(drag.handle->node, *drag.handle->control, point);
-    else
+    if (drag.handle) {
+        const int control = *drag.handle->control;
+        editor.path.PlaceControl(drag.handle->node, control, drag.startPoints[control] + change);
+    } else {
         editor.path.MoveSelected(change);
+    }
+}
+
+void DragTo(Editor& editor, POINT cursor)
+{
+    const POINT point = SnapToGrid(editor.dc, cursor);
+    const POINT change = point - editor.drag->origin;
+    DragBy(editor, change);
     SetStatusText(PANE_MESSAGE, "Position = " + FormatSizeText(editor.dc, point.x, point.y) +
                                     "   Change = " + FormatSizeText(editor.dc, change.x, change.y));
 }
@@ -225,11 +231,13 @@ void EndVertexDrag(Editor& editor)
     ClearStatusText(PANE_MESSAGE);
 }
 
+// A point dropped onto a node that stands still lands exactly on it.
 void Drop(Editor& editor, POINT cursor)
 {
+    const VertexDrag& drag = *editor.drag;
     if (editor.hovered)
-        DragTo(editor, editor.PositionOf(*editor.hovered));
-    if (!std::ranges::equal(editor.drag->startPoints, editor.path.Points())) {
+        DragBy(editor, editor.PositionOf(*editor.hovered) - drag.grabbed.value_or(drag.origin));
+    if (!std::ranges::equal(drag.startPoints, editor.path.Points())) {
         editor.changed = true;
         editor.path.CloseMeetingEnds(GetHandleRect(editor.dc, {}));
     }
@@ -249,7 +257,7 @@ void HandleDragEvent(Editor& editor, const ToolEvent& event)
     case WM_MOUSEMOVE:
         if (editor.IsBezier() && GetMessageTime() - editor.drag->pressTime < kSteadyMilliseconds)
             return;
-        DragTo(editor, SnapToGrid(editor.dc, event.at + editor.drag->grabOffset));
+        DragTo(editor, event.at);
         return TrackHover(editor, event.at);
     case WM_LBUTTONUP: return Drop(editor, event.at);
     case WM_RBUTTONDOWN: return TakeDragBack(editor);
