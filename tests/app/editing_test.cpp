@@ -2,6 +2,7 @@
 
 #include "lvdesk/dialogs/object/bezier_node_ids.h"
 #include "lvdesk/modeler/edit/guides.h"
+#include "lvdesk/render/grid.h"
 #include "lvdesk/scene/update.h"
 #include "tests/app/program.h"
 
@@ -115,6 +116,27 @@ TEST(Editing, AVertexEditSurvivesARepaintAndIsKeptWhenACommandEndsIt)
 
     const auto saved = app.SavedScene();
     EXPECT_TRUE(IsNear(GetGEVertices(saved->Elements().at(0)).at(1), Inches(9, 3)));
+}
+
+TEST(Editing, ThreeVerticesCloseWhenTheLastIsDroppedOnTheFirstOnAGrid)
+{
+    Program app;
+    {
+        TestScene scene;
+        scene.AddPoly({}, {Inches(2, 2), Inches(6, 2), Inches(4, 6)}, false);
+        SetGridSpacing(scene, {654, 654});
+        SetSnapToGrid(scene, true);
+        app.Open(scene);
+    }
+    app.Command(CMD_SELECT_ALL);
+    app.Click(Inches(4, 5.7));
+    app.Drag(Inches(4, 6), Inches(2.05, 1.95));
+    app.RightClick();
+
+    const auto saved = app.SavedScene();
+    GE* const polygon = saved->Elements().at(0);
+    EXPECT_TRUE(polygon->data.poly.closed);
+    EXPECT_EQ(GetGEVertices(polygon), (std::vector{Inches(2, 2), Inches(6, 2)}));
 }
 
 TEST(Editing, TheNodeDialogShowsTheRatioFixedBesideALine)

@@ -117,11 +117,34 @@ TEST(EditedPath, EndsThatMeetCloseTheirSubpathIfItEnclosesSomething)
 {
     EditedPath path = MakePath("MLLLML", {{0, 0}, {500, 0}, {0, 500}, {5, 5}, {900, 900}, {901, 900}});
     path.Select(3);
-    EXPECT_TRUE(path.CloseMeetingEnds(kReach));
+    EXPECT_TRUE(path.CloseMeetingEnds(kReach, ClosingEnd::Dragged));
     EXPECT_EQ(Letters(path), "MLLLZML");
     EXPECT_EQ(PointsOf(path)[3], (POINT{0, 0}));
     EXPECT_EQ(path.FirstSelected(), 0);
     EXPECT_FALSE(path.IsClosed());
+}
+
+TEST(EditedPath, TheDraggedEndGoesToTheOtherAndOtherwiseTheLastToTheFirst)
+{
+    const struct {
+        ClosingEnd moving;
+        std::optional<int> selected;
+        POINT joined;
+    } cases[] = {
+        {ClosingEnd::Dragged, 0, {5, 5}},
+        {ClosingEnd::Dragged, std::nullopt, {5, 5}},
+        {ClosingEnd::Last, 0, {0, 0}},
+        {ClosingEnd::Last, std::nullopt, {0, 0}},
+    };
+    for (const auto& [moving, selected, joined] : cases) {
+        EditedPath path = MakePath("MLL", {{0, 0}, {500, 0}, {5, 5}});
+        if (selected)
+            path.Select(*selected);
+        EXPECT_TRUE(path.CloseMeetingEnds(kReach, moving));
+        EXPECT_EQ(Letters(path), "MLLZ");
+        EXPECT_EQ(PointsOf(path).front(), joined);
+        EXPECT_EQ(PointsOf(path).back(), joined);
+    }
 }
 
 TEST(EditedPath, DeletingLeavesEnoughToDraw)
@@ -229,7 +252,7 @@ TEST(EditedPath, StaysWellFormedUnderRandomEdits)
             else if (choice == 4)
                 Delete(path, {node});
             else
-                path.CloseMeetingEnds({-900, -900, 900, 900});
+                path.CloseMeetingEnds({-900, -900, 900, 900}, ClosingEnd::Dragged);
 
             const std::string letters = Letters(path);
             ASSERT_EQ(letters.front(), 'M');

@@ -96,6 +96,11 @@ TEST_F(VertexEditor, AVertexFollowsTheSnappedCursorOrLandsOnAnotherVertexAndSoCl
     Drag(kSquare[3] + POINT{-15, 15}, {3015, 2985});
     EXPECT_EQ(Commit(polygon), (Points{kSquare[0], kSquare[1], {7690, 7690}}));
     EXPECT_TRUE(polygon->data.poly.closed);
+
+    GE* const corner = Open(scene.AddPoly({}, {kSquare[0], kSquare[1], kSquare[2]}, false));
+    Drag(kSquare[2], kSquare[0] + POINT{10, 10});
+    EXPECT_EQ(Commit(corner), (Points{kSquare[0], kSquare[1]}));
+    EXPECT_TRUE(corner->data.poly.closed);
 }
 
 TEST_F(VertexEditor, AControlPointKeepsItsDistanceFromTheSnappedCursor)
@@ -112,6 +117,20 @@ TEST_F(VertexEditor, AControlPointKeepsItsDistanceFromTheSnappedCursor)
     EXPECT_EQ(points[4] + bezier->Position(), (POINT{6290, 5590}));
     // Opposite, and as long as before: the node is smooth.
     EXPECT_EQ(points[2] + bezier->Position(), (POINT{4091, 4584}));
+}
+
+TEST_F(VertexEditor, EndsThatMeetAreJoinedAtTheFirstWhenTheEditIsStored)
+{
+    Points nearlyClosed = kWave;
+    nearlyClosed.back() = kWave.front() + POINT{10, -10};
+    GE* const bezier = Open(scene.AddBezier({}, nearlyClosed));
+    mouse.keys = MK_SHIFT;
+    mouse.DoubleClick({3500, 4250});
+    EXPECT_EQ(Commit(bezier).front(), kWave.front());
+    const PolyDrawPath& path = bezier->data.bezier.path;
+    ASSERT_EQ(path.count, 10);
+    EXPECT_EQ(path.points[9], path.points[0]);
+    EXPECT_TRUE(bezier->data.bezier.closed);
 }
 
 TEST_F(VertexEditor, DoubleClicksInsertWithShiftAndDeleteWithCtrl)

@@ -82,6 +82,15 @@ void AddHandles(XorFigure& figure, const Editor& editor, int node)
     }
 }
 
+// In XOR a side that is drawn twice vanishes, as the closing side of two vertices would take the other away.
+std::span<const POINT> VisibleSides(std::span<const POINT> polygon)
+{
+    constexpr size_t kTwoVerticesClosed = 3;
+    if (polygon.size() == kTwoVerticesClosed && polygon.front() == polygon.back())
+        return polygon.first(2);
+    return polygon;
+}
+
 void ShowPath(Editor& editor)
 {
     const EditedPath& path = editor.path;
@@ -89,7 +98,7 @@ void ShowPath(Editor& editor)
     if (editor.IsBezier())
         figure.AddPath(path.Path());
     else
-        figure.AddPolyline(path.Path().Points());
+        figure.AddPolyline(VisibleSides(path.Path().Points()));
 
     const bool draggingNodes = editor.drag && !editor.drag->handle;
     for (int node = 0; node < std::ssize(path.Nodes()); ++node) {
@@ -239,7 +248,7 @@ void Drop(Editor& editor, POINT cursor)
         DragBy(editor, editor.PositionOf(*editor.hovered) - drag.grabbed.value_or(drag.origin));
     if (!std::ranges::equal(drag.startPoints, editor.path.Points())) {
         editor.changed = true;
-        editor.path.CloseMeetingEnds(GetHandleRect(editor.dc, {}));
+        editor.path.CloseMeetingEnds(GetHandleRect(editor.dc, {}), ClosingEnd::Dragged);
     }
     EndVertexDrag(editor);
     TrackHover(editor, cursor);
@@ -395,7 +404,7 @@ void Commit(HDC dc, GE* ge, EditTarget target, EditedPath& path)
         if (!RecordUndo(dc, ge, ge->type == GE_BEZIER ? UNDO_BEZIER_EDIT : UNDO_POLYGON_EDIT))
             return;
     }
-    path.CloseMeetingEnds(GetHandleRect(dc, {}));
+    path.CloseMeetingEnds(GetHandleRect(dc, {}), ClosingEnd::Last);
     InvalidateSceneRect(dc, ge->fullBounds);
     const bool stored = StoreEditedPath(dc, ge, path);
     InvalidateSceneRect(dc, ge->fullBounds);
