@@ -257,6 +257,30 @@ TEST_F(VertexEditor, ALoosePathChangesWithoutAnUndoStep)
     EXPECT_FALSE(scene.View().modified);
 }
 
+TEST_F(VertexEditor, WithoutUndoTheEditorOpensOnlyWhenTheUserGoesOn)
+{
+    GE* const polygon = scene.AddPoly({}, kSquare);
+    const std::vector<std::string> before = SnapshotScene(scene);
+    RECT freeArea, area;
+    GetClipCursor(&freeArea);
+    for (const int answer : {IDNO, IDYES}) {
+        const MessageBoxes question{answer};
+        mouse.Hover(polygon, kEditZone);
+        {
+            const FailingAllocation fault{1};
+            mouse.Send(WM_LBUTTONDOWN);
+        }
+        EXPECT_EQ(question.Texts(), std::vector<std::string>{"This operation cannot be undone.  Proceed?"});
+        GetClipCursor(&area);
+        EXPECT_EQ(area == freeArea, answer == IDNO) << "answer " << answer;
+        EXPECT_EQ(SnapshotScene(scene), before);
+    }
+    mouse.Send(WM_LBUTTONUP);
+    Drag(kSquare[2], {8000, 8000});
+    EXPECT_EQ(Commit(polygon)[2], (POINT{8000, 8000}));
+    EXPECT_TRUE(IsUndoEmpty(scene));
+}
+
 TEST_F(VertexEditor, RunningOutOfMemoryNeverDamagesTheElement)
 {
     const MessageBoxes questions;

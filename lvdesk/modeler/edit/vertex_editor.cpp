@@ -50,7 +50,7 @@ struct Editor {
 
     bool changed = false;
     bool multiSelect = false;
-    bool busy = false; // a dialog or a message box is open, and events must wait
+    bool busy = false; // the node dialog is open, and events must wait
     std::optional<Grip> hovered{};
     bool ringShown = false;
     std::optional<VertexDrag> drag{};
@@ -384,11 +384,27 @@ void DoubleClick(Editor& editor, const ToolEvent& event)
 
 // ---- Opening and closing ----
 
+UndoOp UndoOpOf(const GE* ge)
+{
+    return ge->type == GE_BEZIER ? UNDO_BEZIER_EDIT : UNDO_POLYGON_EDIT;
+}
+
+// The element is recorded before anything is shown, so that a user who will not go on without undo has
+// lost no work.
 bool Open(HDC dc, GE* ge, EditTarget target)
 {
+    const bool inScene = target == EditTarget::SceneElement;
+    if (inScene) {
+        BeginUndoStep(dc);
+        if (!RecordUndo(dc, ge, UndoOpOf(ge)))
+            return false;
+    }
     std::optional<EditedPath> path = CopyForEditing(ge);
-    if (!path)
+    if (!path) {
+        if (inScene)
+            DiscardUndoStep(dc);
         return false;
+    }
     Editor& editor = gEditor.emplace(dc, ge, target, std::move(*path));
     EraseSelectionMarks(dc, ge);
     TakeCursor(editor);
@@ -396,38 +412,36 @@ bool Open(HDC dc, GE* ge, EditTarget target)
     return true;
 }
 
-void Commit(HDC dc, GE* ge, EditTarget target, EditedPath& path)
+// The step that Open began holds the element as it was.
+void Commit(HDC dc, GE* ge, EditTarget target, EditedPath& path, bool changed)
 {
     const bool inScene = target == EditTarget::SceneElement;
-    if (inScene) {
-        BeginUndoStep(dc);
-        if (!RecordUndo(dc, ge, ge->type == GE_BEZIER ? UNDO_BEZIER_EDIT : UNDO_POLYGON_EDIT))
-            return;
+    bool stored = false;
+    if (changed) {
+        path.CloseMeetingEnds(GetHandleRect(dc, {}), ClosingEnd::Last);
+        InvalidateSceneRect(dc, ge->fullBounds);
+        stored = StoreEditedPath(dc, ge, path);
+        InvalidateSceneRect(dc, ge->fullBounds);
     }
-    path.CloseMeetingEnds(GetHandleRect(dc, {}), ClosingEnd::Last);
-    InvalidateSceneRect(dc, ge->fullBounds);
-    const bool stored = StoreEditedPath(dc, ge, path);
-    InvalidateSceneRect(dc, ge->fullBounds);
     if (!inScene)
         return;
-    if (stored)
+    if (stored) {
         SetSceneModified(dc);
-    else
-        RollBackUndoStep(dc);
-    RefreshMenus();
+        RefreshMenus();
+    } else {
+        DiscardUndoStep(dc);
+    }
 }
 
 void Close(Editor& editor)
 {
-    const Restore modal{editor.busy, true}; // Recording may ask the user a question.
     if (editor.drag)
         TakeDragBack(editor);
     editor.drawing.Hide();
     StopBlinkTimer(editor.dc);
     FreeCursor();
     ClearStatusText(PANE_MESSAGE);
-    if (editor.changed)
-        Commit(editor.dc, editor.ge, editor.target, editor.path);
+    Commit(editor.dc, editor.ge, editor.target, editor.path, editor.changed);
     UpdateSelectionMarks(editor.dc, editor.ge);
 }
 
