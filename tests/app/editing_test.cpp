@@ -1,6 +1,9 @@
 // Selecting and editing elements with the real mouse.
 
+#include "lvdesk/dialogs/object/bezier_node_ids.h"
 #include "lvdesk/modeler/edit/guides.h"
+#include "lvdesk/render/grid.h"
+#include "lvdesk/scene/update.h"
 #include "tests/app/program.h"
 
 namespace {
@@ -142,6 +145,55 @@ TEST(Editing, AVertexEditSurvivesARepaintAndIsKeptWhenACommandEndsIt)
 
     const auto saved = app.SavedScene();
     EXPECT_TRUE(IsNear(GetGEVertices(saved->Elements().at(0)).at(1), Inches(9, 3)));
+}
+
+TEST(Editing, ThreeVerticesCloseWhenTheLastIsDroppedOnTheFirstOnAGrid)
+{
+    Program app;
+    {
+        TestScene scene;
+        scene.AddPoly({}, {Inches(2, 2), Inches(6, 2), Inches(4, 6)}, false);
+        SetGridSpacing(scene, {654, 654});
+        SetSnapToGrid(scene, true);
+        app.Open(scene);
+    }
+    app.Command(CMD_SELECT_ALL);
+    app.Click(Inches(4, 5.7));
+    app.Drag(Inches(4, 6), Inches(2.05, 1.95));
+    app.RightClick();
+
+    const auto saved = app.SavedScene();
+    GE* const polygon = saved->Elements().at(0);
+    EXPECT_TRUE(polygon->data.poly.closed);
+    EXPECT_EQ(GetGEVertices(polygon), (std::vector{Inches(2, 2), Inches(6, 2)}));
+}
+
+TEST(Editing, TheNodeDialogShowsTheRatioFixedBesideALine)
+{
+    Program app;
+    {
+        TestScene scene;
+        GE* const bezier = scene.AddBezier({}, {Inches(2, 2), Inches(3, 3), Inches(4, 3), Inches(5, 2),
+                                                Inches(6, 6), Inches(4, 6), Inches(2, 6)});
+        PolyDrawPath& path = bezier->data.bezier.path;
+        path.nodes[3] = {NODE_SMOOTH, TRUE, 2, FALSE, 180, 0};
+        for (const int line : {4, 5, 6}) {
+            path.types[line] = PT_LINETO;
+            path.nodes[line] = kLineNode;
+        }
+        UpdateGE(scene, bezier);
+        app.Open(scene);
+    }
+    app.Command(CMD_SELECT_ALL);
+    app.Click(Inches(4, 5.7));
+    app.Click(Inches(5, 2));
+    app.DoubleClick(Inches(5, 2));
+    const ProgramDialog dialog = app.Dialog("Bezier Curve Editing");
+    EXPECT_TRUE(dialog.IsChecked(IDC_NODE_FIXED_LENGTHS));
+    EXPECT_EQ(dialog.Text(IDC_NODE_RATIO), "2.00");
+    dialog.Press(IDCANCEL);
+    app.RightClick();
+    app.RightClick();
 }
 
 } // namespace

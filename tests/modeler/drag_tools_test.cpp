@@ -121,11 +121,38 @@ TEST_F(DragTools, EveryChangeIsOneNamedStep)
     }
 }
 
-TEST_F(DragTools, MovesGoByWholeGridStepsAndAClickChangesNothing)
+TEST_F(DragTools, AClickIsAStepThatChangesNothing)
 {
-    mouse.Drag(rect, kMoveZone, {});
-    EXPECT_TRUE(IsUndoEmpty(scene));
+    const std::vector<std::string> before = SnapshotScene(scene);
+    for (const auto& [zone, name] : {std::pair{kMoveZone, "Move"},
+                                     {kStretchZone, "Stretch"},
+                                     {kShearZone, "Shear"},
+                                     {kRotateZone, "Rotate"}}) {
+        ClearSceneModified(scene);
+        mouse.Drag(rect, zone, {});
+        EXPECT_STREQ(GetUndoName(scene), name);
+        EXPECT_TRUE(scene.View().modified) << name;
+        EXPECT_EQ(SnapshotScene(scene), before) << name;
+    }
+}
 
+TEST_F(DragTools, ADeleteThatIsNotGoneOnWithLeavesTheElementHovered)
+{
+    const MessageBoxes question{IDNO};
+    mouse.Hover(rect, kDeleteZone);
+    {
+        const FailingAllocation fault{1};
+        mouse.Send(WM_LBUTTONDOWN);
+    }
+    EXPECT_EQ(question.Shown().size(), 1u);
+    EXPECT_FALSE(rect->Has(GEF_DELETED));
+    EXPECT_TRUE(rect->Has(GEF_HIGHLIGHT));
+    EXPECT_EQ(GetToolMode(), TOOL_EDITING);
+    EXPECT_TRUE(IsUndoEmpty(scene));
+}
+
+TEST_F(DragTools, MovesGoByWholeGridSteps)
+{
     SetGridSpacing(scene, {250, 250});
     SetSnapToGrid(scene, true);
     mouse.MoveTo(SnapToGrid(scene, mouse.Press(rect, kMoveZone)) + POINT{520, -240});

@@ -117,11 +117,34 @@ TEST(EditedPath, EndsThatMeetCloseTheirSubpathIfItEnclosesSomething)
 {
     EditedPath path = MakePath("MLLLML", {{0, 0}, {500, 0}, {0, 500}, {5, 5}, {900, 900}, {901, 900}});
     path.Select(3);
-    EXPECT_TRUE(path.CloseMeetingEnds(kReach));
+    EXPECT_TRUE(path.CloseMeetingEnds(kReach, ClosingEnd::Dragged));
     EXPECT_EQ(Letters(path), "MLLLZML");
     EXPECT_EQ(PointsOf(path)[3], (POINT{0, 0}));
     EXPECT_EQ(path.FirstSelected(), 0);
     EXPECT_FALSE(path.IsClosed());
+}
+
+TEST(EditedPath, TheDraggedEndGoesToTheOtherAndOtherwiseTheLastToTheFirst)
+{
+    const struct {
+        ClosingEnd moving;
+        std::optional<int> selected;
+        POINT joined;
+    } cases[] = {
+        {ClosingEnd::Dragged, 0, {5, 5}},
+        {ClosingEnd::Dragged, std::nullopt, {5, 5}},
+        {ClosingEnd::Last, 0, {0, 0}},
+        {ClosingEnd::Last, std::nullopt, {0, 0}},
+    };
+    for (const auto& [moving, selected, joined] : cases) {
+        EditedPath path = MakePath("MLL", {{0, 0}, {500, 0}, {5, 5}});
+        if (selected)
+            path.Select(*selected);
+        EXPECT_TRUE(path.CloseMeetingEnds(kReach, moving));
+        EXPECT_EQ(Letters(path), "MLLZ");
+        EXPECT_EQ(PointsOf(path).front(), joined);
+        EXPECT_EQ(PointsOf(path).back(), joined);
+    }
 }
 
 TEST(EditedPath, DeletingLeavesEnoughToDraw)
@@ -150,6 +173,18 @@ TEST(EditedPath, DescribesHandlesUnlessTheyAreFixedOrTooShort)
     EXPECT_EQ(describe({0, 100}, {NODE_CUSP, TRUE, 3, TRUE, 45, 0}), std::pair(45, 3.0f));
     EXPECT_EQ(describe({0, 19}, kCuspNode), std::pair(0, 0.0f));
     EXPECT_EQ(describe({-400, 0}, kSmoothNode), std::pair(180, 2.0f));
+
+    // Beside a line nothing is measured, and only what is fixed is kept.
+    const auto besideALine = [](const VertexEditInfo& record) {
+        EditedPath path = MakePath("MLccU", {{-900, 0}, {0, 0}, {300, 0}, {600, 0}, {900, 0}});
+        path.Path().nodes[1] = record;
+        const VertexEditInfo shown = path.Describe(1, kShortestHandle);
+        return std::pair{shown.angle, shown.ratio};
+    };
+    EXPECT_EQ(besideALine(kSmoothNode), std::pair(180, 0.0f));
+    EXPECT_EQ(besideALine({NODE_SMOOTH, TRUE, 2, FALSE, 180, 0}), std::pair(180, 2.0f));
+    EXPECT_EQ(besideALine({NODE_CUSP, TRUE, 2, FALSE, 30, 0}), std::pair(0, 0.0f));
+    EXPECT_EQ(besideALine({NODE_CUSP, TRUE, 2, TRUE, 30, 0}), std::pair(30, 2.0f));
 }
 
 TEST(EditedPath, ReshapingTurnsAndSizesTheHandles)
@@ -217,7 +252,7 @@ TEST(EditedPath, StaysWellFormedUnderRandomEdits)
             else if (choice == 4)
                 Delete(path, {node});
             else
-                path.CloseMeetingEnds({-900, -900, 900, 900});
+                path.CloseMeetingEnds({-900, -900, 900, 900}, ClosingEnd::Dragged);
 
             const std::string letters = Letters(path);
             ASSERT_EQ(letters.front(), 'M');

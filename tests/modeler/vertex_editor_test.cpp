@@ -85,16 +85,52 @@ TEST_F(VertexEditor, CommitsADraggedVertexWithTheTransformBakedIn)
     EXPECT_EQ(polygon->Position(), Center(polygon->bounds));
 }
 
-TEST_F(VertexEditor, AVertexLandsOnTheGridOrOnAnotherVertexAndSoClosesThePolygon)
+// The cursor snaps, and the vertex keeps its distance from it.
+TEST_F(VertexEditor, AVertexFollowsTheSnappedCursorOrLandsOnAnotherVertexAndSoClosesThePolygon)
 {
     GE* const polygon = Open(scene.AddPoly({}, kSquare, false));
     SetGridSpacing(scene, {700, 700});
     SetGridOrigin(scene, {});
     SetSnapToGrid(scene, true);
     Drag({7010, 7010}, {7600, 7800});
-    Drag(kSquare[3], {3020, 2980});
-    EXPECT_EQ(Commit(polygon), (Points{kSquare[0], kSquare[1], {7700, 7700}}));
+    Drag(kSquare[3] + POINT{-15, 15}, {3015, 2985});
+    EXPECT_EQ(Commit(polygon), (Points{kSquare[0], kSquare[1], {7690, 7690}}));
     EXPECT_TRUE(polygon->data.poly.closed);
+
+    GE* const corner = Open(scene.AddPoly({}, {kSquare[0], kSquare[1], kSquare[2]}, false));
+    Drag(kSquare[2], kSquare[0] + POINT{10, 10});
+    EXPECT_EQ(Commit(corner), (Points{kSquare[0], kSquare[1]}));
+    EXPECT_TRUE(corner->data.poly.closed);
+}
+
+TEST_F(VertexEditor, AControlPointKeepsItsDistanceFromTheSnappedCursor)
+{
+    GE* const bezier = Open(AddWave());
+    SetGridSpacing(scene, {700, 700});
+    SetGridOrigin(scene, {});
+    SetSnapToGrid(scene, true);
+    mouse.Click(kWave[3]);
+    Drag(kWave[4] + POINT{10, 10}, {6600, 5800});
+    mouse.Send(WM_RBUTTONDOWN);
+    Commit(bezier);
+    const POINT* const points = bezier->data.bezier.path.points;
+    EXPECT_EQ(points[4] + bezier->Position(), (POINT{6290, 5590}));
+    // Opposite, and as long as before: the node is smooth.
+    EXPECT_EQ(points[2] + bezier->Position(), (POINT{4091, 4584}));
+}
+
+TEST_F(VertexEditor, EndsThatMeetAreJoinedAtTheFirstWhenTheEditIsStored)
+{
+    Points nearlyClosed = kWave;
+    nearlyClosed.back() = kWave.front() + POINT{10, -10};
+    GE* const bezier = Open(scene.AddBezier({}, nearlyClosed));
+    mouse.keys = MK_SHIFT;
+    mouse.DoubleClick({3500, 4250});
+    EXPECT_EQ(Commit(bezier).front(), kWave.front());
+    const PolyDrawPath& path = bezier->data.bezier.path;
+    ASSERT_EQ(path.count, 10);
+    EXPECT_EQ(path.points[9], path.points[0]);
+    EXPECT_TRUE(bezier->data.bezier.closed);
 }
 
 TEST_F(VertexEditor, DoubleClicksInsertWithShiftAndDeleteWithCtrl)
@@ -219,6 +255,30 @@ TEST_F(VertexEditor, ALoosePathChangesWithoutAnUndoStep)
     EXPECT_EQ(GetGEVertices(path.get()), (Points{kWave[0], kWave[6]}));
     EXPECT_TRUE(IsUndoEmpty(scene));
     EXPECT_FALSE(scene.View().modified);
+}
+
+TEST_F(VertexEditor, WithoutUndoTheEditorOpensOnlyWhenTheUserGoesOn)
+{
+    GE* const polygon = scene.AddPoly({}, kSquare);
+    const std::vector<std::string> before = SnapshotScene(scene);
+    RECT freeArea, area;
+    GetClipCursor(&freeArea);
+    for (const int answer : {IDNO, IDYES}) {
+        const MessageBoxes question{answer};
+        mouse.Hover(polygon, kEditZone);
+        {
+            const FailingAllocation fault{1};
+            mouse.Send(WM_LBUTTONDOWN);
+        }
+        EXPECT_EQ(question.Texts(), std::vector<std::string>{"This operation cannot be undone.  Proceed?"});
+        GetClipCursor(&area);
+        EXPECT_EQ(area == freeArea, answer == IDNO) << "answer " << answer;
+        EXPECT_EQ(SnapshotScene(scene), before);
+    }
+    mouse.Send(WM_LBUTTONUP);
+    Drag(kSquare[2], {8000, 8000});
+    EXPECT_EQ(Commit(polygon)[2], (POINT{8000, 8000}));
+    EXPECT_TRUE(IsUndoEmpty(scene));
 }
 
 TEST_F(VertexEditor, RunningOutOfMemoryNeverDamagesTheElement)

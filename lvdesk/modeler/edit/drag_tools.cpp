@@ -266,13 +266,11 @@ void Follow(Drag& drag, const ToolEvent& event)
     Present(drag, event.wParam);
 }
 
+// Also after a click that moved nothing: the click is the user's change, and it is one step.
 void Release(Drag& drag)
 {
     SnapToGuides(drag.subject, drag.guides);
     const bool movesElement = drag.subject == drag.ge;
-    if (movesElement && drag.last == drag.press && Travel(drag) == POINT{})
-        return Cancel(drag);
-
     if (drag.tool.commit)
         drag.tool.commit(drag);
     UpdateGE(drag.dc, drag.ge);

@@ -84,13 +84,15 @@ void Deselect(HDC dc, GE* ge)
     RefreshMenus();
 }
 
+// A delete that the user will not have without undo leaves the element under the cursor, still hovered.
 void Delete(HDC dc, GE* ge)
 {
-    EndHover(dc);
     const RECT area = ge->markRect;
     BeginUndoStep(dc);
-    if (DeleteGE(dc, ge))
-        InvalidateSceneRect(dc, area, kRepaintMargin);
+    if (!DeleteGE(dc, ge))
+        return;
+    EndHover(dc);
+    InvalidateSceneRect(dc, area, kRepaintMargin);
     RefreshMenus();
 }
 

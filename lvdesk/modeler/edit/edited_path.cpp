@@ -10,6 +10,8 @@ namespace {
 // A triangle with its closing copy, or a loop of one cubic.
 constexpr int kFewestClosedPoints = 4;
 constexpr int kFewestOpenPoints = 2;
+// Ends that meet close anything longer than a single side, which would fold onto a point.
+constexpr int kFewestClosingPoints = 3;
 
 bool AppendVertex(PolyDrawPath& path, POINT point, BYTE type)
 {
@@ -125,7 +127,7 @@ void EditedPath::MoveSelected(POINT offset)
     }
 }
 
-bool EditedPath::CloseMeetingEnds(const RECT& reach)
+bool EditedPath::CloseMeetingEnds(const RECT& reach, ClosingEnd moving)
 {
     std::vector<bool> selectedPoints(path_->count);
     for (size_t index = 0; index < nodes_.size(); ++index)
@@ -135,9 +137,9 @@ bool EditedPath::CloseMeetingEnds(const RECT& reach)
     for (const auto& [first, last, closed] : subpaths_) {
         POINT& start = path_->points[first];
         POINT& end = path_->points[last];
-        if (closed || last - first + 1 < kFewestClosedPoints || !Contains(reach, start - end))
+        if (closed || last - first + 1 < kFewestClosingPoints || !Contains(reach, start - end))
             continue;
-        if (selectedPoints[last] || polygon_)
+        if (moving == ClosingEnd::Last || selectedPoints[last] || polygon_)
             end = start;
         else
             start = end;

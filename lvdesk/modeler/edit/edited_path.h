@@ -21,6 +21,12 @@ struct PathNode {
     }
 };
 
+// Which end of a subpath goes onto the other when the two meet.
+enum class ClosingEnd {
+    Dragged, // the last end of a polygon, or when it is selected; else the first
+    Last,
+};
+
 // Every closed subpath repeats its first point and has the close bit. Failure leaves everything as it was.
 class EditedPath {
 public:
@@ -47,9 +53,8 @@ public:
     // Puts one of a node's control points somewhere; the other follows as the node's record demands.
     void PlaceControl(int node, int control, POINT at);
     // Closes the open subpaths whose ends lie within `reach` (a rectangle about the origin) of each other, if
-    // they have enough points to enclose anything. An end that is selected goes to the other. True if any
-    // did.
-    bool CloseMeetingEnds(const RECT& reach);
+    // they have a point besides their ends. True if any did.
+    bool CloseMeetingEnds(const RECT& reach, ClosingEnd moving);
 
     // ---- Changing the points. Each clears the selection when it succeeds.
 

@@ -64,8 +64,15 @@ VertexEditInfo EditedPath::Describe(int nodeIndex, double shortestHandle) const
     const PathNode& node = nodes_[nodeIndex];
     VertexEditInfo record = path_->nodes[node.arrival];
     if (!node.incoming || !node.outgoing) {
-        record.angle = record.kind == NODE_SMOOTH ? kStraightAngle : 0;
-        record.ratio = 0;
+        // Beside a line there is nothing to measure, but a ratio that the user fixed stays.
+        const bool keepsRatio = record.fixedLength && (record.kind == NODE_SMOOTH ||
+                                                       (record.kind == NODE_CUSP && record.fixedAngle));
+        if (record.kind == NODE_SMOOTH)
+            record.angle = kStraightAngle;
+        else if (!keepsRatio)
+            record.angle = 0;
+        if (!keepsRatio)
+            record.ratio = 0;
         return record;
     }
 

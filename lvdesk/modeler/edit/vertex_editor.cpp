@@ -33,9 +33,9 @@ struct Grip {
 };
 
 struct VertexDrag {
-    std::optional<Grip> handle; // the control point that is dragged in place of the selected nodes
-    POINT origin;
-    POINT grabOffset; // from the cursor to the point that it holds
+    std::optional<Grip> handle;   // the control point that is dragged in place of the selected nodes
+    POINT origin;                 // the press, as it was: only where the cursor goes snaps
+    std::optional<POINT> grabbed; // where the point under the press was, which a drop puts onto another node
     DWORD pressTime;
     std::vector<POINT> startPoints;
 };
@@ -50,7 +50,7 @@ struct Editor {
 
     bool changed = false;
     bool multiSelect = false;
-    bool busy = false; // a dialog or a message box is open, and events must wait
+    bool busy = false; // the node dialog is open, and events must wait
     std::optional<Grip> hovered{};
     bool ringShown = false;
     std::optional<VertexDrag> drag{};
@@ -82,6 +82,15 @@ void AddHandles(XorFigure& figure, const Editor& editor, int node)
     }
 }
 
+// In XOR a side that is drawn twice vanishes, as the closing side of two vertices would take the other away.
+std::span<const POINT> VisibleSides(std::span<const POINT> polygon)
+{
+    constexpr size_t kTwoVerticesClosed = 3;
+    if (polygon.size() == kTwoVerticesClosed && polygon.front() == polygon.back())
+        return polygon.first(2);
+    return polygon;
+}
+
 void ShowPath(Editor& editor)
 {
     const EditedPath& path = editor.path;
@@ -89,7 +98,7 @@ void ShowPath(Editor& editor)
     if (editor.IsBezier())
         figure.AddPath(path.Path());
     else
-        figure.AddPolyline(path.Path().Points());
+        figure.AddPolyline(VisibleSides(path.Path().Points()));
 
     const bool draggingNodes = editor.drag && !editor.drag->handle;
     for (int node = 0; node < std::ssize(path.Nodes()); ++node) {
@@ -188,30 +197,36 @@ void ClearSelection(Editor& editor)
 
 // ---- Dragging ----
 
-// A point that is grabbed is its own origin, so that it lands exactly on the grid or on another node.
 void BeginVertexDrag(Editor& editor, POINT cursor)
 {
     const std::optional<Grip> grabbed = editor.hovered;
     const std::span<const POINT> points = editor.path.Points();
-    const POINT origin = grabbed ? editor.PositionOf(*grabbed) : cursor;
     editor.drag = VertexDrag{.handle = grabbed && grabbed->control ? grabbed : std::nullopt,
-                             .origin = origin,
-                             .grabOffset = origin - cursor,
+                             .origin = cursor,
+                             .grabbed = grabbed ? std::optional{editor.PositionOf(*grabbed)} : std::nullopt,
                              .pressTime = static_cast<DWORD>(GetMessageTime()),
                              .startPoints = {points.begin(), points.end()}};
     SetHovered(editor, std::nullopt);
 }
 
 // Every step starts from the points as they were, so that rounding does not add up.
-void DragTo(Editor& editor, POINT point)
+void DragBy(Editor& editor, POINT change)
 {
-    VertexDrag& drag = *editor.drag;
-    const POINT change = point - drag.origin;
+    const VertexDrag& drag = *editor.drag;
     std::ranges::copy(drag.startPoints, editor.path.Points().begin());
-    if (drag.handle)
-        editor.path.PlaceControl(drag.handle->node, *drag.handle->control, point);
-    else
+    if (drag.handle) {
+        const int control = *drag.handle->control;
+        editor.path.PlaceControl(drag.handle->node, control, drag.startPoints[control] + change);
+    } else {
         editor.path.MoveSelected(change);
+    }
+}
+
+void DragTo(Editor& editor, POINT cursor)
+{
+    const POINT point = SnapToGrid(editor.dc, cursor);
+    const POINT change = point - editor.drag->origin;
+    DragBy(editor, change);
     SetStatusText(PANE_MESSAGE, "Position = " + FormatSizeText(editor.dc, point.x, point.y) +
                                     "   Change = " + FormatSizeText(editor.dc, change.x, change.y));
 }
@@ -225,13 +240,15 @@ void EndVertexDrag(Editor& editor)
     ClearStatusText(PANE_MESSAGE);
 }
 
+// A point dropped onto a node that stands still lands exactly on it.
 void Drop(Editor& editor, POINT cursor)
 {
+    const VertexDrag& drag = *editor.drag;
     if (editor.hovered)
-        DragTo(editor, editor.PositionOf(*editor.hovered));
-    if (!std::ranges::equal(editor.drag->startPoints, editor.path.Points())) {
+        DragBy(editor, editor.PositionOf(*editor.hovered) - drag.grabbed.value_or(drag.origin));
+    if (!std::ranges::equal(drag.startPoints, editor.path.Points())) {
         editor.changed = true;
-        editor.path.CloseMeetingEnds(GetHandleRect(editor.dc, {}));
+        editor.path.CloseMeetingEnds(GetHandleRect(editor.dc, {}), ClosingEnd::Dragged);
     }
     EndVertexDrag(editor);
     TrackHover(editor, cursor);
@@ -249,7 +266,7 @@ void HandleDragEvent(Editor& editor, const ToolEvent& event)
     case WM_MOUSEMOVE:
         if (editor.IsBezier() && GetMessageTime() - editor.drag->pressTime < kSteadyMilliseconds)
             return;
-        DragTo(editor, SnapToGrid(editor.dc, event.at + editor.drag->grabOffset));
+        DragTo(editor, event.at);
         return TrackHover(editor, event.at);
     case WM_LBUTTONUP: return Drop(editor, event.at);
     case WM_RBUTTONDOWN: return TakeDragBack(editor);
@@ -367,11 +384,27 @@ void DoubleClick(Editor& editor, const ToolEvent& event)
 
 // ---- Opening and closing ----
 
+UndoOp UndoOpOf(const GE* ge)
+{
+    return ge->type == GE_BEZIER ? UNDO_BEZIER_EDIT : UNDO_POLYGON_EDIT;
+}
+
+// The element is recorded before anything is shown, so that a user who will not go on without undo has
+// lost no work.
 bool Open(HDC dc, GE* ge, EditTarget target)
 {
+    const bool inScene = target == EditTarget::SceneElement;
+    if (inScene) {
+        BeginUndoStep(dc);
+        if (!RecordUndo(dc, ge, UndoOpOf(ge)))
+            return false;
+    }
     std::optional<EditedPath> path = CopyForEditing(ge);
-    if (!path)
+    if (!path) {
+        if (inScene)
+            DiscardUndoStep(dc);
         return false;
+    }
     Editor& editor = gEditor.emplace(dc, ge, target, std::move(*path));
     EraseSelectionMarks(dc, ge);
     TakeCursor(editor);
@@ -379,38 +412,36 @@ bool Open(HDC dc, GE* ge, EditTarget target)
     return true;
 }
 
-void Commit(HDC dc, GE* ge, EditTarget target, EditedPath& path)
+// The step that Open began holds the element as it was.
+void Commit(HDC dc, GE* ge, EditTarget target, EditedPath& path, bool changed)
 {
     const bool inScene = target == EditTarget::SceneElement;
-    if (inScene) {
-        BeginUndoStep(dc);
-        if (!RecordUndo(dc, ge, ge->type == GE_BEZIER ? UNDO_BEZIER_EDIT : UNDO_POLYGON_EDIT))
-            return;
+    bool stored = false;
+    if (changed) {
+        path.CloseMeetingEnds(GetHandleRect(dc, {}), ClosingEnd::Last);
+        InvalidateSceneRect(dc, ge->fullBounds);
+        stored = StoreEditedPath(dc, ge, path);
+        InvalidateSceneRect(dc, ge->fullBounds);
     }
-    path.CloseMeetingEnds(GetHandleRect(dc, {}));
-    InvalidateSceneRect(dc, ge->fullBounds);
-    const bool stored = StoreEditedPath(dc, ge, path);
-    InvalidateSceneRect(dc, ge->fullBounds);
     if (!inScene)
         return;
-    if (stored)
+    if (stored) {
         SetSceneModified(dc);
-    else
-        RollBackUndoStep(dc);
-    RefreshMenus();
+        RefreshMenus();
+    } else {
+        DiscardUndoStep(dc);
+    }
 }
 
 void Close(Editor& editor)
 {
-    const Restore modal{editor.busy, true}; // Recording may ask the user a question.
     if (editor.drag)
         TakeDragBack(editor);
     editor.drawing.Hide();
     StopBlinkTimer(editor.dc);
     FreeCursor();
     ClearStatusText(PANE_MESSAGE);
-    if (editor.changed)
-        Commit(editor.dc, editor.ge, editor.target, editor.path);
+    Commit(editor.dc, editor.ge, editor.target, editor.path, editor.changed);
     UpdateSelectionMarks(editor.dc, editor.ge);
 }
 
