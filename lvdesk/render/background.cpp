@@ -52,7 +52,7 @@ bool PaintPicture(DrawContext& context, const Surface& surface, const Box& page,
     }
     FillPixels(surface, surface.area,
                PicturePaint(*picture, page, surface.toDevice,
-                            cached ? PictureFilter::Smooth : PictureFilter::Crisp));
+                            cached ? PictureFilter::Halftone : PictureFilter::Nearest));
     return true;
 }
 

@@ -34,6 +34,28 @@ void SavePlain(const char* name, int width, int height, COLORREF color)
     SavePicture({width, height, std::vector<COLORREF>(width * height, color)}, name);
 }
 
+// Black and white columns, one pixel wide, starting with black.
+void SaveStripes(const char* name, int width, int height)
+{
+    Picture stripes{width, height};
+    for (int index = 0; index < width * height; ++index)
+        stripes.pixels.push_back(index % width % 2 ? kWhite : kBlack);
+    SavePicture(stripes, name);
+}
+
+std::vector<COLORREF> RowOf(const Picture& picture, int y, int from, int to)
+{
+    std::vector<COLORREF> row;
+    for (int x = from; x < to; ++x)
+        row.push_back(picture.At(x, y));
+    return row;
+}
+
+bool IsBlackOrWhite(COLORREF color)
+{
+    return color == kBlack || color == kWhite;
+}
+
 } // namespace
 
 TEST(Gradient, RunsFromTheFirstColourToTheLastAlongItsAngle)
@@ -169,6 +191,41 @@ TEST(Image, ACroppedPictureFillsAShapeAndTurnsWithIt)
     }
 }
 
+TEST(Image, AThumbnailIsAveragedWhereItsPixelsMeetAndTheFileShowsWholePixels)
+{
+    SaveStripes("stripes.bmp", 4, 4);
+    Easel easel;
+    // Each pixel of the picture is two and a half pixels wide, from x = 95 on.
+    GE* image = easel.AddImage(kMiddle, {80, 64}, "stripes.bmp");
+    constexpr COLORREF kMixed = Grey(128);
+    EXPECT_EQ(RowOf(easel.Draw(image, DRAW_FAST, kRed), 100, 95, 105),
+              (std::vector{kBlack, kBlack, kMixed, kWhite, kWhite, kBlack, kBlack, kMixed, kWhite, kWhite}));
+    EXPECT_TRUE(
+        std::ranges::all_of(RowOf(easel.Draw(image, DRAW_ANTIALIASED, kRed), 100, 95, 105), IsBlackOrWhite));
+}
+
+TEST(Image, ATurnedPictureShowsOnlyItsOwnColours)
+{
+    Picture checks{8, 8};
+    for (int index = 0; index < 64; ++index)
+        checks.pixels.push_back((index / 8 + index % 8) % 2 ? kRed : kBlue);
+    SavePicture(checks, "checks.bmp");
+    Easel easel;
+    GE* image = easel.AddImage(kMiddle, {640, 640}, "checks.bmp");
+    image->angle = 0.5f;
+    for (const GEDrawMode mode : {DRAW_FAST, DRAW_ANTIALIASED}) {
+        const Picture picture = easel.Draw(image, mode);
+        int foreign = 0;
+        for (int y = 70; y < 130; ++y) {
+            for (int x = 70; x < 130; ++x) {
+                const COLORREF color = picture.At(x, y);
+                foreign += std::hypot(x - 99.5, y - 99.5) < 30 && color != kRed && color != kBlue;
+            }
+        }
+        EXPECT_EQ(foreign, 0) << "in mode " << mode;
+    }
+}
+
 TEST(Image, BlendChannelsMakeAlphaFromTheColour)
 {
     Easel easel;
@@ -252,4 +309,30 @@ TEST(Background, APreviewKeepsItsPictureUntilTheBackgroundChanges)
     background.colors[0] = kGreen;
     background.colorMask = 2;
     EXPECT_EQ(shown(PaintQuality::Fast), kGreen);
+}
+
+TEST(Background, APreviewAveragesItsSmallCopyWhereItsPixelsMeet)
+{
+    TestScene scene;
+    scene.Show();
+    SceneBackground& background = scene.Header().background;
+    background.kind = BACKGROUND_IMAGE;
+    SaveStripes("bars.bmp", 4, 2);
+    SetAtomName(background.imageAtom, "bars.bmp");
+    // The page as 30 pixels across: each pixel of the picture is seven and a half wide.
+    const Layer row{{0, 0, 30, 1}};
+    const Affine toDevice = BoxOnto(InclusiveBox(GetPageRect(scene)), {{}, {30, 20}});
+    const auto shown = [&](PaintQuality quality) {
+        DrawContext context{scene, kNoPreview};
+        EXPECT_TRUE(DrawBackground(context, SurfaceOn(row, toDevice), GetPageRect(scene), quality));
+        std::vector<COLORREF> colors;
+        std::ranges::transform(row.All(), std::back_inserter(colors), SwapRedAndBlue);
+        return colors;
+    };
+    std::vector<COLORREF> expected;
+    for (const auto& [color, count] :
+         {std::pair{kBlack, 7}, {Grey(128), 1}, {kWhite, 7}, {kBlack, 7}, {Grey(128), 1}, {kWhite, 7}})
+        expected.insert(expected.end(), count, color);
+    EXPECT_EQ(shown(PaintQuality::Fast), expected);
+    EXPECT_TRUE(std::ranges::all_of(shown(PaintQuality::Final), IsBlackOrWhite));
 }
