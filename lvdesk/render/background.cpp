@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kCacheSide = 640;
-constexpr int kDitheredDepth = 16;
 
 // A reduced copy of the active scene's background picture, so that a repaint does not read the file.
 struct BackgroundCache {
@@ -59,10 +58,10 @@ bool PaintPicture(DrawContext& context, const Surface& surface, const Box& page,
 void PaintLinear(const Surface& surface, const Box& frame, const Gradient& gradient, PaintQuality quality)
 {
     const Box sheet = surface.toDevice(frame);
-    Paint paint = LinearGradientPaint(gradient, sheet.Size(), Translation(sheet.min), quality);
-    if (quality == PaintQuality::Final && !gradient.banded && surface.deviceDepth == kDitheredDepth)
-        paint = Dithered(std::move(paint));
-    FillPixels(surface, surface.area, paint, "Generating Gradient");
+    FillPixels(
+        surface, surface.area,
+        LinearGradientPaint(gradient, sheet.Size(), Translation(sheet.min), quality, surface.deviceDepth),
+        "Generating Gradient");
 }
 
 void PaintRings(const Surface& surface, const Box& frame, const Gradient& gradient, PaintQuality quality)

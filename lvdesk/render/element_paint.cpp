@@ -52,8 +52,9 @@ Paint GradientPaintOf(DrawContext& context, const Figure& figure, const GEAttrib
     const Vec scale = figure.logicalToDevice.Scale();
     const Box box = BaseBox(context, figure.ge).Grown({layout.margin / scale.x, layout.margin / scale.y});
     const Affine toDevice = BoxOnto({{}, size}, box).Then(figure.toDevice);
-    return style.fillKind == FILL_RADIAL ? RadialGradientPaint(gradient, size, toDevice, quality)
-                                         : LinearGradientPaint(gradient, size, toDevice, quality);
+    return style.fillKind == FILL_RADIAL
+               ? RadialGradientPaint(gradient, size, toDevice, quality)
+               : LinearGradientPaint(gradient, size, toDevice, quality, layout.deviceDepth);
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "common/numeric.h"
 #include "lvdesk/render/background.h"
 #include "lvdesk/render/draw_context.h"
+#include "lvdesk/render/scene_render.h"
 #include "lvdesk/render/surface.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/texture_cache.h"
+#include "lvdesk/scene/type_modes.h"
 #include "tests/support/faults.h"
 
 namespace {
@@ -54,6 +56,33 @@ std::vector<COLORREF> RowOf(const Picture& picture, int y, int from, int to)
 bool IsBlackOrWhite(COLORREF color)
 {
     return color == kBlack || color == kWhite;
+}
+
+// The easel's scene as it is rendered for a device of that many bits per pixel.
+Picture RenderFor(Easel& easel, int deviceDepth, PaintQuality quality)
+{
+    UpdateAllGE(easel);
+    const Layer pixels{{0, 0, Easel::kSide, Easel::kSide}};
+    const Affine toDevice{{1 / 8.0, 0}, {0, 1 / 8.0}, {}};
+    SceneRenderer renderer{easel, {.quality = quality, .width = Easel::kSide}, [](int) { return true; }};
+    EXPECT_EQ(renderer.Render({pixels.Area(), pixels.At(0, 0), Easel::kSide, toDevice, nullptr, deviceDepth}),
+              RenderOutcome::Done);
+    Picture picture{Easel::kSide, Easel::kSide};
+    std::ranges::transform(pixels.All(), std::back_inserter(picture.pixels), SwapRedAndBlue);
+    return picture;
+}
+
+// How many pixels of the square from (left, top) differ, when none differs by more than seven levels.
+int NoisyPixels(const Picture& noisy, const Picture& plain, int left, int top, int side)
+{
+    int noisyPixels = 0;
+    for (int y = top; y < top + side; ++y) {
+        for (int x = left; x < left + side; ++x) {
+            EXPECT_TRUE(ColorNear(noisy.At(x, y), plain.At(x, y), 7)) << x << ", " << y;
+            noisyPixels += noisy.At(x, y) != plain.At(x, y);
+        }
+    }
+    return noisyPixels;
 }
 
 } // namespace
@@ -139,6 +168,37 @@ TEST(Gradient, DitherStaysWithinSevenLevels)
     EXPECT_GT(std::ranges::count_if(row, [](Pixel pixel) { return pixel != 0x0380FC; }), 100);
     for (const Pixel pixel : row)
         ASSERT_TRUE(ColorNear(pixel, 0x0380FC, 7));
+}
+
+TEST(Gradient, AFinalLinearFillAndItsShadowAreDitheredForA16BitDisplay)
+{
+    const AntiAliasMode usual = GetAntiAliasMode(GE_RECT);
+    const OnExit restore{[&] { SetAntiAliasMode(GE_RECT, usual); }};
+    SetAntiAliasMode(GE_RECT, AA_ON);
+    Easel easel;
+    easel.Header().lights[0] = {TRUE, 0, 100, 0, kBlack, 100};
+    // 40 pixels square at (80, 80), and its shadow of the same colours 50 pixels to the left.
+    GE* rect = Graded(easel.AddRect(kMiddle, {320, 320}), FILL_LINEAR, {kRed, kBlue}, 0.3f);
+    rect->attr.shadowStyle = SHADOW_ON_OBJECTS;
+    rect->attr.shadowDrop = 400;
+    rect->attr.shadowMix = 100;
+    const struct {
+        FillKind kind;
+        BOOL banded;
+        PaintQuality quality;
+        bool dithered;
+    } cases[] = {{FILL_LINEAR, FALSE, PaintQuality::Final, true},
+                 {FILL_LINEAR, TRUE, PaintQuality::Final, false},
+                 {FILL_LINEAR, FALSE, PaintQuality::Fast, false},
+                 {FILL_RADIAL, FALSE, PaintQuality::Final, false}};
+    for (const auto& [kind, banded, quality, dithered] : cases) {
+        rect->attr.fillKind = kind;
+        rect->attr.banded = banded;
+        const Picture plain = RenderFor(easel, 32, quality);
+        const Picture noisy = RenderFor(easel, 16, quality);
+        EXPECT_EQ(NoisyPixels(noisy, plain, 84, 84, 32) > 100, dithered) << kind << banded;
+        EXPECT_EQ(NoisyPixels(noisy, plain, 34, 84, 32) > 100, dithered) << kind << banded << " shadow";
+    }
 }
 
 TEST(Gradient, ALinearFillTurnsWithItsElementAndFinalRingsStayRound)
