@@ -101,7 +101,6 @@ struct Transfer {
     Affine deviceToTexel;
     RECT texels; // the part of the source that may be read
     int block;   // device pixels, each way, that share one sample
-    bool smooth;
 };
 
 // The pixels of a tile whose middles lie inside the destination, as the region data that GDI takes.
@@ -139,16 +138,6 @@ Coverage Cover(const Affine& deviceToUnit, const RECT& tile)
     return covered;
 }
 
-// `weight` is the share of `b`, out of 256.
-std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight)
-{
-    const auto mixed = [&](std::uint32_t channels) {
-        return ((a & channels) * (256 - weight) + (b & channels) * weight + (0x808080 & channels)) >> 8 &
-               channels;
-    };
-    return mixed(0xFF00FF) | mixed(0x00FF00);
-}
-
 // A bitmap in a context of its own, which grows to the largest size that was asked for.
 class Surface {
 public:
@@ -181,17 +170,6 @@ public:
     }
 
     std::uint32_t Nearest(Vector at) const { return Row(Truncate(at.y))[Column(Truncate(at.x))] & 0xFFFFFF; }
-
-    std::uint32_t Smooth(Vector at) const
-    {
-        const int x = Truncate((at.x - 0.5) * 256 + 0.5);
-        const int y = Truncate((at.y - 0.5) * 256 + 0.5);
-        const int left = Column(x >> 8), right = Column((x >> 8) + 1);
-        const std::uint32_t* const upper = Row(y >> 8);
-        const std::uint32_t* const lower = Row((y >> 8) + 1);
-        return Mix(Mix(upper[left], upper[right], x & 0xFF), Mix(lower[left], lower[right], x & 0xFF),
-                   y & 0xFF);
-    }
 
 private:
     int Column(LONG x) const { return std::clamp(x, texels_.left, texels_.right - 1) - texels_.left; }
@@ -226,7 +204,7 @@ bool DrawTile(const Transfer& transfer, const RECT& tile, Patch& patch, const Su
         std::uint32_t* const row = samples.bitmap.Row(y);
         for (int x = 0; x < blocks.cx; ++x) {
             const Vector at = blockToTexel(x + 0.5, y + 0.5);
-            row[x] = transfer.smooth ? patch.Smooth(at) : patch.Nearest(at);
+            row[x] = patch.Nearest(at);
         }
     }
 
@@ -296,7 +274,9 @@ bool TransferRotated(HDC dc, const XFORM& transform, const Area& to, HDC source,
     const RECT visible = VisiblePart(dc, bounds, block);
     if (IsEmpty(visible))
         return true;
-    const bool smooth = SetStretchBltMode(dc, COLORONCOLOR) == HALFTONE && gState.mode == ZEL_MODE_FINAL;
+    // Each pixel takes the one source pixel under it. A large source is shrunk first, by averaging when
+    // the destination stretches with HALFTONE.
+    const bool averaged = SetStretchBltMode(dc, COLORONCOLOR) == HALFTONE;
 
     const int width = UsefulTexels(texels.width, unitToDevice.stepX, block);
     const int height = UsefulTexels(texels.height, unitToDevice.stepY, block);
@@ -304,7 +284,7 @@ bool TransferRotated(HDC dc, const XFORM& transform, const Area& to, HDC source,
     if (width < std::abs(texels.width) || height < std::abs(texels.height)) {
         if (!reduced.Reserve(width, height))
             return false;
-        SetStretchBltMode(reduced.dc, smooth ? HALFTONE : COLORONCOLOR);
+        SetStretchBltMode(reduced.dc, averaged ? HALFTONE : COLORONCOLOR);
         if (!StretchBlt(reduced.dc, 0, 0, width, height, source, texels.x, texels.y, texels.width,
                         texels.height, SRCCOPY))
             return false;
@@ -315,6 +295,6 @@ bool TransferRotated(HDC dc, const XFORM& transform, const Area& to, HDC source,
     const Affine deviceToUnit = unitToDevice.Inverse();
     const Affine unitToTexel = UnitSquareTo(texels);
     return DrawTiles({dc, source, rop, deviceToUnit, deviceToUnit.Then(unitToTexel),
-                      unitToTexel.Bounds(kUnitSquare), block, smooth},
+                      unitToTexel.Bounds(kUnitSquare), block},
                      visible);
 }

@@ -101,12 +101,13 @@ JobState RenderSceneFile(const RunningJob& running)
     if (!UpdateAllGE(dc))
         return Failed(JOB_ERROR_MEMORY, "UpdateAllGE()");
 
-    // Every report rewrites the file and waits for the disk, which may take longer than a strip.
+    // Every report rewrites the file and waits for the disk, which may take longer than a strip. The
+    // percent is that of the strips written, rounded down.
     Pacer pacer;
     const auto report = [&](int strip) {
         if (pacer.Due())
             SetJobStatus(running.index,
-                         {JOB_ACTIVE, JOB_ERROR_NONE, MulDiv(100, strip, plan->count), running.Seconds()});
+                         {JOB_ACTIVE, JOB_ERROR_NONE, 100 * strip / plan->count, running.Seconds()});
     };
     return Outcome(RenderPicture(dc, job, {.stripWritten = report}, kCaller));
 }

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kCacheSide = 640;
-constexpr int kDitheredDepth = 16;
 
 // A reduced copy of the active scene's background picture, so that a repaint does not read the file.
 struct BackgroundCache {
@@ -52,17 +51,17 @@ bool PaintPicture(DrawContext& context, const Surface& surface, const Box& page,
     }
     FillPixels(surface, surface.area,
                PicturePaint(*picture, page, surface.toDevice,
-                            cached ? PictureFilter::Smooth : PictureFilter::Crisp));
+                            cached ? PictureFilter::Halftone : PictureFilter::Nearest));
     return true;
 }
 
 void PaintLinear(const Surface& surface, const Box& frame, const Gradient& gradient, PaintQuality quality)
 {
     const Box sheet = surface.toDevice(frame);
-    Paint paint = LinearGradientPaint(gradient, sheet.Size(), Translation(sheet.min), quality);
-    if (quality == PaintQuality::Final && !gradient.banded && surface.deviceDepth == kDitheredDepth)
-        paint = Dithered(std::move(paint));
-    FillPixels(surface, surface.area, paint, "Generating Gradient");
+    FillPixels(
+        surface, surface.area,
+        LinearGradientPaint(gradient, sheet.Size(), Translation(sheet.min), quality, surface.deviceDepth),
+        "Generating Gradient");
 }
 
 void PaintRings(const Surface& surface, const Box& frame, const Gradient& gradient, PaintQuality quality)

@@ -69,7 +69,8 @@ bool DrawShape(DrawContext& context, const Surface& surface, const Figure& figur
     const Silhouette silhouette = TraceSilhouette(context, figure, style, coating.sampling);
     std::optional<Paint> fill = Paint{};
     if (!silhouette.fill.empty())
-        fill = FillPaint(context, figure, style, mode, {fast ? 0 : kGradientMargin, fast});
+        fill =
+            FillPaint(context, figure, style, mode, {fast ? 0 : kGradientMargin, fast, surface.deviceDepth});
     if (!fill)
         return failed("ScaleImage");
 

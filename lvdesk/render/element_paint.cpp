@@ -15,23 +15,25 @@ Box BaseBox(DrawContext& context, GE* ge)
     return ToBox(GetGEBaseBounds(context.DC(), ge).value_or(RECT{}));
 }
 
+// The file itself is drawn pixel for pixel. A thumbnail is averaged while it stands upright, so that it
+// looks like the picture that it stands for.
 std::optional<Paint> PicturePaintOf(DrawContext& context, const Figure& figure, const Box& box,
-                                    GEDrawMode mode, bool keyed)
+                                    GEDrawMode mode)
 {
     GEAttributes& attr = figure.ge->attr;
     const ImageDIB* picture = nullptr;
-    PictureFilter filter = PictureFilter::Crisp;
+    PictureFilter filter = PictureFilter::Nearest;
     if (mode == DRAW_ANTIALIASED) {
         picture = context.Pictures().Get(AtomName(attr.imageAtom), attr.imageCrop, box, figure.toDevice);
     } else {
         if (!attr.textureCache && attr.imageAtom)
             attr.textureCache = CreateTextureCache(AtomName(attr.imageAtom).c_str(), attr.imageCrop);
         picture = attr.textureCache ? attr.textureCache->thumbnail.get() : nullptr;
-        filter = PictureFilter::Smooth;
+        filter = PictureFilter::Halftone;
     }
     if (!picture)
         return std::nullopt;
-    return PicturePaint(*picture, box, figure.toDevice, keyed ? PictureFilter::None : filter);
+    return PicturePaint(*picture, box, figure.toDevice, filter);
 }
 
 // The gradient is laid out on a sheet with the size of the element's bounds, which is then stretched over
@@ -50,8 +52,9 @@ Paint GradientPaintOf(DrawContext& context, const Figure& figure, const GEAttrib
     const Vec scale = figure.logicalToDevice.Scale();
     const Box box = BaseBox(context, figure.ge).Grown({layout.margin / scale.x, layout.margin / scale.y});
     const Affine toDevice = BoxOnto({{}, size}, box).Then(figure.toDevice);
-    return style.fillKind == FILL_RADIAL ? RadialGradientPaint(gradient, size, toDevice, quality)
-                                         : LinearGradientPaint(gradient, size, toDevice, quality);
+    return style.fillKind == FILL_RADIAL
+               ? RadialGradientPaint(gradient, size, toDevice, quality)
+               : LinearGradientPaint(gradient, size, toDevice, quality, layout.deviceDepth);
 }
 
 } // namespace
@@ -62,13 +65,12 @@ std::optional<Paint> FillPaint(DrawContext& context, const Figure& figure, const
     switch (style.fillKind) {
     case FILL_LINEAR:
     case FILL_RADIAL: return GradientPaintOf(context, figure, style, mode, layout);
-    case FILL_IMAGE: return PicturePaintOf(context, figure, BaseBox(context, figure.ge), mode, false);
+    case FILL_IMAGE: return PicturePaintOf(context, figure, BaseBox(context, figure.ge), mode);
     default: return SolidPaint(style.brush.lbColor);
     }
 }
 
 std::optional<Paint> ImagePaint(DrawContext& context, const Figure& figure, GEDrawMode mode)
 {
-    const bool keyed = figure.ge->data.image.blendChannel == BLEND_COLOR_KEY;
-    return PicturePaintOf(context, figure, PictureBox(figure.ge), mode, keyed);
+    return PicturePaintOf(context, figure, PictureBox(figure.ge), mode);
 }

@@ -10,8 +10,9 @@
 constexpr double kGradientMargin = 2;
 
 struct GradientLayout {
-    double margin;  // pixels around the element
-    bool ringsTurn; // with the element; otherwise they stay circles on the page
+    double margin;   // pixels around the element
+    bool ringsTurn;  // with the element; otherwise they stay circles on the page
+    int deviceDepth; // bits per pixel of the device that shows the element, as in Surface
 };
 
 // The fill of `style` over the figure. Nothing when its picture cannot be read.

@@ -14,6 +14,7 @@ constexpr int kMostFinalColumns = 1024;
 constexpr int kMostRows = 16384;  // bounds the work for a sliver at a high zoom
 constexpr int kMostCycles = 4096; // more colours than a ramp has cells
 constexpr int kBandStep = 7;
+constexpr int kDitheredDepth = 16;
 
 // The cells of one colour each that a sheet is divided into: its pixels, unless it has too many.
 class Cells {
@@ -222,10 +223,15 @@ std::vector<COLORREF> ChosenColors(std::span<const COLORREF, 8> colors, std::uin
     return chosen;
 }
 
-Paint LinearGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice, PaintQuality quality)
+Paint LinearGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice, PaintQuality quality,
+                          int deviceDepth)
 {
-    return gradient.IsComplete() ? PaintGradAngled(gradient, {size, toDevice, quality})
-                                 : FirstColorPaint(gradient);
+    if (!gradient.IsComplete())
+        return FirstColorPaint(gradient);
+    Paint paint = PaintGradAngled(gradient, {size, toDevice, quality});
+    if (quality == PaintQuality::Final && !gradient.banded && deviceDepth == kDitheredDepth)
+        return Dithered(std::move(paint));
+    return paint;
 }
 
 Paint RadialGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice, PaintQuality quality)

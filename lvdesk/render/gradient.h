@@ -18,7 +18,7 @@ struct Gradient {
     std::vector<COLORREF> colors;
     int cycles = 1;      // how often the list of colours repeats
     float angle = 0;     // radians from +x toward +y; linear gradients only
-    bool banded = false; // rings in visible steps; no dither for a linear gradient on a 16-bit display
+    bool banded = false; // rings in visible steps; no dither for a linear gradient
 
     // Anything less paints in its first colour.
     bool IsComplete() const { return colors.size() >= 2 && cycles >= 1; }
@@ -28,9 +28,11 @@ struct Gradient {
 std::vector<COLORREF> ChosenColors(std::span<const COLORREF, 8> colors, std::uint32_t mask);
 
 // Both lay the gradient out on a sheet from (0, 0) to `size`, which `toDevice` puts in place. The linear
-// one runs from the first colour in one corner to the last in the opposite one. The rings run from the
-// first colour at the centre to the last at the middle of the farther sides.
-Paint LinearGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice, PaintQuality quality);
+// one runs from the first colour in one corner to the last in the opposite one; in final output for a
+// device of 16 bits per pixel it is dithered unless it is banded. The rings run from the first colour at the
+// centre to the last at the middle of the farther sides.
+Paint LinearGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice, PaintQuality quality,
+                          int deviceDepth);
 Paint RadialGradientPaint(const Gradient& gradient, Vec size, const Affine& toDevice, PaintQuality quality);
 
 // Adds the noise that hides the steps of a 16-bit display.

@@ -4,6 +4,7 @@
 #include "lvdesk/scene/texture_cache.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -11,6 +12,39 @@ constexpr size_t kCacheBytes = 256 << 20;
 // A picture up to this size is held as it is, so that one copy serves every element that shows it.
 constexpr std::int64_t kSharedPixels = 4 << 20;
 constexpr int kWeightOne = 256;
+// Narrower spans than this take the pixel under their middle.
+constexpr double kNarrowestSpan = 1e-9;
+
+// The share of one picture pixel in a span of positions, out of kWeightOne.
+struct Tap {
+    int index;
+    int weight;
+};
+
+// How the span [from, to) along an axis of `length` pixels falls on them. What lies beyond an end falls on
+// the pixel there. The weights always add up to kWeightOne, so that a plain part of a picture stays plain.
+void SpanTaps(double from, double to, int length, std::vector<Tap>& taps)
+{
+    taps.clear();
+    const double width = to - from;
+    if (!(width > kNarrowestSpan) || !std::isfinite(width)) {
+        const double middle = (from + to) / 2;
+        taps.push_back({middle > 0 ? static_cast<int>(std::min(middle, length - 1.0)) : 0, kWeightOne});
+        return;
+    }
+    // Rounding where each piece ends, rather than each piece, keeps the sum exact.
+    const auto ending = [&](double position) { return RoundHalfUp((position - from) / width * kWeightOne); };
+    const auto add = [&](int index, double start, double end) {
+        if (end > start)
+            taps.push_back({index, ending(end) - ending(start)});
+    };
+    const double end = length;
+    add(0, from, std::min(to, 0.0));
+    const double low = std::max(from, 0.0), high = std::min(to, end);
+    for (int index = low < end ? static_cast<int>(low) : length; index < high; ++index)
+        add(index, std::max(low, static_cast<double>(index)), std::min(high, index + 1.0));
+    add(length - 1, std::max(from, end), to);
+}
 
 // A picture's pixels, counted from the top. Positions outside it, and NaN, give an edge pixel.
 class Texels {
@@ -20,41 +54,36 @@ public:
     {
     }
 
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
     Pixel Nearest(Vec at) const
     {
         return At(static_cast<int>(Held(at.x, width_)), static_cast<int>(Held(at.y, height_)));
     }
 
-    // The blend from one pixel to the next takes 1 / sharpness of the way between their centres.
-    Pixel Between(Vec at, Vec sharpness) const
+    Pixel Averaged(std::span<const Tap> columns, std::span<const Tap> rows) const
     {
-        const Pair x = Neighbours(at.x, width_, sharpness.x);
-        const Pair y = Neighbours(at.y, height_, sharpness.y);
-        const auto across = [&](int row) {
-            return WeighPixels(At(x.first, row), kWeightOne - x.weight, At(x.second, row), x.weight);
-        };
-        return WeighPixels(across(y.first), kWeightOne - y.weight, across(y.second), y.weight);
+        std::uint32_t sums[std::size(kChannelShifts)] = {};
+        for (const Tap& row : rows) {
+            for (const Tap& column : columns) {
+                const Pixel pixel = At(column.index, row.index);
+                const std::uint32_t weight = row.weight * column.weight;
+                for (size_t channel = 0; channel < std::size(sums); ++channel)
+                    sums[channel] += Channel(pixel, kChannelShifts[channel]) * weight;
+            }
+        }
+        constexpr std::uint32_t kWhole = kWeightOne * kWeightOne;
+        Pixel averaged = 0;
+        for (size_t channel = 0; channel < std::size(sums); ++channel)
+            averaged |= (sums[channel] + kWhole / 2) / kWhole << kChannelShifts[channel];
+        return averaged;
     }
 
 private:
-    struct Pair {
-        int first;
-        int second;
-        int weight; // of the second
-    };
-
     static double Held(double position, int length)
     {
         return position > 0 ? std::min(position, length - 1.0) : 0;
-    }
-
-    static Pair Neighbours(double position, int length, double sharpness)
-    {
-        const double held = Held(position - 0.5, length);
-        const int first = static_cast<int>(held);
-        const double share = (held - first - 0.5) * sharpness + 0.5;
-        return {first, std::min(first + 1, length - 1),
-                static_cast<int>(Held(share * kWeightOne + 0.5, kWeightOne + 1))};
     }
 
     Pixel At(int x, int y) const
@@ -68,6 +97,22 @@ private:
     int width_;
     int height_;
 };
+
+// For a picture that stands upright: `toPicture` has no turn, and a pixel covers a rectangle of it.
+Paint AveragingPaint(const Texels& texels, const Affine& toPicture)
+{
+    return {.shade = [texels, toPicture](POINT start, std::span<Pixel> out) {
+        const Vec reach = Vec{std::abs(toPicture.xAxis.x), std::abs(toPicture.yAxis.y)} * 0.5;
+        const Vec atRow = toPicture(ToVec({0, start.y}));
+        std::vector<Tap> rows, columns;
+        SpanTaps(atRow.y - reach.y, atRow.y + reach.y, texels.Height(), rows);
+        for (int x = start.x; Pixel & pixel : out) {
+            const double middle = atRow.x + toPicture.xAxis.x * x++;
+            SpanTaps(middle - reach.x, middle + reach.x, texels.Width(), columns);
+            pixel = texels.Averaged(columns, rows);
+        }
+    }};
+}
 
 template <class Sample>
 Paint SamplingPaint(const Affine& toPicture, Sample sample)
@@ -97,14 +142,9 @@ Paint PicturePaint(const ImageDIB& picture, const Box& box, const Affine& toDevi
     const Texels texels{picture};
     const Affine place = BoxOnto({{}, ToVec({picture.Size().cx, picture.Size().cy})}, box).Then(toDevice);
     const Affine toPicture = Translation({0.5, 0.5}).Then(place.Inverse());
-    const bool upright = place.xAxis.y == 0 && place.yAxis.x == 0;
-    if (filter == PictureFilter::None || (filter == PictureFilter::Crisp && upright))
-        return SamplingPaint(toPicture, [texels](Vec at) { return texels.Nearest(at); });
-
-    Vec sharpness{1, 1};
-    if (filter == PictureFilter::Crisp)
-        sharpness = {std::max(place.Scale().x, 1.0), std::max(place.Scale().y, 1.0)};
-    return SamplingPaint(toPicture, [texels, sharpness](Vec at) { return texels.Between(at, sharpness); });
+    if (filter == PictureFilter::Halftone && place.xAxis.y == 0 && place.yAxis.x == 0)
+        return AveragingPaint(texels, toPicture);
+    return SamplingPaint(toPicture, [texels](Vec at) { return texels.Nearest(at); });
 }
 
 const ImageDIB* PictureCache::Get(const std::string& name, const RECT& crop, const Box& box,

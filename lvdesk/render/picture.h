@@ -8,9 +8,8 @@
 #include <vector>
 
 enum class PictureFilter {
-    None,   // every pixel is one of the picture's, which a colour key depends on
-    Crisp,  // the same while the picture stands upright; turned, the edges of its pixels are smoothed
-    Smooth, // interpolated throughout, for a thumbnail that stands in for a larger picture
+    Nearest,  // each pixel takes the picture's pixel under its centre
+    Halftone, // upright, each pixel averages the part of the picture that it covers; turned, as Nearest
 };
 
 // Stretches the picture over `box`, which `toDevice` puts in place. Its edge pixels continue outside.

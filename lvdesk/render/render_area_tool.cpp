@@ -59,13 +59,13 @@ void Drag(HDC dc, const ToolEvent& event)
     End(dc);
     if (event.message != WM_LBUTTONUP)
         return;
-    RenderOnScreen(dc, area);
+    RenderOnScreen(dc, area, RenderFailure::KeepAndBeep);
     ClearStatusText(PANE_MESSAGE);
 }
 
 } // namespace
 
-void RenderOnScreen(HDC dc, const RECT& area)
+void RenderOnScreen(HDC dc, const RECT& area, RenderFailure failure)
 {
     const HWND window = ZelWindowFromDC(dc);
     DeselectAllGE(dc);
@@ -76,7 +76,7 @@ void RenderOnScreen(HDC dc, const RECT& area)
     const HiddenCursor hidden;
     SuspendRulerMarkers(dc);
     DrawGrid(dc);
-    if (RenderAreaToWindow(window, dc, area)) {
+    if (RenderAreaToWindow(window, dc, area) || failure == RenderFailure::KeepAndBeep) {
         ZelBeep(600, 150);
         ZelBeep(1200, 50);
         DrawRulers(dc);

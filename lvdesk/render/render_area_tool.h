@@ -5,8 +5,13 @@
 
 struct ToolEvent;
 
-// What all three Render commands do with their area: deselects, renders at final quality, and beeps.
-void RenderOnScreen(HDC dc, const RECT& area);
+// How a render that failed ends: Render and Render Selected repaint the window and stay silent, while the
+// Render Window tool leaves what was drawn and beeps as after any other render.
+enum class RenderFailure { Repaint, KeepAndBeep };
+
+// What all three Render commands do with their area: deselects, renders at final quality, and beeps when
+// it is done.
+void RenderOnScreen(HDC dc, const RECT& area, RenderFailure failure = RenderFailure::Repaint);
 
 // Starts with the first event that it receives in its tool mode.
 void PickRenderAreaTool(HDC dc, const ToolEvent& event);

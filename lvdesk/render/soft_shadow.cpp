@@ -66,7 +66,7 @@ Plane CoverageOf(const Silhouette& silhouette, const RECT& area)
 
 // The colours go on beyond the element, so that the blur has nothing foreign to draw in.
 bool PaintOwnColors(DrawContext& context, const Surface& surface, const Sheet& sheet,
-                    const Silhouette& silhouette, const GEAttributes& style, GEDrawMode mode)
+                    const Silhouette& silhouette, const GEAttributes& style, GEDrawMode mode, int deviceDepth)
 {
     const GE* const ge = sheet.figure.ge;
     const bool isImage = ge->type == GE_IMAGE;
@@ -79,7 +79,7 @@ bool PaintOwnColors(DrawContext& context, const Surface& surface, const Sheet& s
     } else if (!isImage && !silhouette.fill.empty()) {
         if (style.fillKind == FILL_IMAGE)
             ShowProgress("%s%d's Shadow is a Texture!", ge->name, ge->serial);
-        ground = FillPaint(context, sheet.figure, style, mode, {sheet.margin, true});
+        ground = FillPaint(context, sheet.figure, style, mode, {sheet.margin, true, deviceDepth});
     }
     if (!ground)
         return false;
@@ -107,14 +107,15 @@ Layer BlurColors(const Layer& colors, const Sheet& sheet)
     return result;
 }
 
+// `deviceDepth` is that of the surface that the shadow falls on.
 Layer MixedColors(DrawContext& context, const Sheet& sheet, const Silhouette& silhouette,
-                  const GEAttributes& style, GEDrawMode mode)
+                  const GEAttributes& style, GEDrawMode mode, int deviceDepth)
 {
     const GE* const ge = sheet.figure.ge;
     const std::string mixing = Format("Mixing %s%d's Shadow", ge->name, ge->serial);
     ShowProgress("%s", mixing.c_str());
     Layer colors{sheet.drawn};
-    if (!colors || !PaintOwnColors(context, SurfaceOn(colors), sheet, silhouette, style, mode))
+    if (!colors || !PaintOwnColors(context, SurfaceOn(colors), sheet, silhouette, style, mode, deviceDepth))
         return {};
     if (sheet.blur) {
         ShowProgress("Blurring %s%d's Shadow", ge->name, ge->serial);
@@ -161,7 +162,8 @@ bool DrawShadow(DrawContext& context, const Surface& surface, const Figure& figu
 
     const Silhouette silhouette = TraceSilhouette(context, sheet->figure, style, Sampling::EightByEight);
     const bool mixed = style.shadowMix != 0;
-    const Layer colors = mixed ? MixedColors(context, *sheet, silhouette, style, mode) : Layer{};
+    const Layer colors =
+        mixed ? MixedColors(context, *sheet, silhouette, style, mode, surface.deviceDepth) : Layer{};
     ShowProgress("Scaling %s%d's Shadow", figure.ge->name, figure.ge->serial);
     const Plane coverage = sheet->Blurred(CoverageOf(silhouette, sheet->drawn));
     if (!coverage || (mixed && !colors)) {

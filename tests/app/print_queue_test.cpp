@@ -70,6 +70,23 @@ TEST(PrintQueue, RendersEachSceneIntoItsTargetAndTellsWhatBecameOfIt)
     status.Press(IDCANCEL);
 }
 
+TEST(PrintQueue, WorksOffTheQueueBeforeItsDialogCloses)
+{
+    SaveScene("a.wsc");
+    Program app;
+    const QueueDialog queue{app};
+    queue.Add(IDC_QUEUE_ADD_SCENE, "a.wsc");
+    queue.PressAndGoOn(IDOK);
+    // A right-button press that waits has the render ask whether to stop.
+    PostMessageA(app.Frame(), WM_RBUTTONDOWN, 0, 0);
+    const ProgramDialog question = app.AwaitDialog("Stop Processing");
+    EXPECT_TRUE(IsWindowVisible(queue));
+    EXPECT_EQ(SendDlgItemMessageA(queue, IDC_QUEUE_LIST, LB_GETCOUNT, 0, 0), 0);
+    question.Press(IDNO);
+    EXPECT_FALSE(app.HasDialog());
+    EXPECT_EQ(PictureSize("a.tga"), std::pair(1100, 850));
+}
+
 TEST(PrintQueue, KeepsPendingJobsAndAsksBeforeAnythingIsOverwritten)
 {
     SaveScene("a.wsc");

@@ -137,6 +137,25 @@ TEST_F(Transfer, ARotatedPictureDrawnInStripsIsTheSameAsInOnePiece)
     }
 }
 
+TEST_F(Transfer, ARotatedPictureShowsOnlyItsOwnColoursWhateverTheStretchMode)
+{
+    const Quarters source{40, 20};
+    for (const int mode : {ZEL_MODE_INTERACTIVE, ZEL_MODE_FINAL}) {
+        for (const int stretchMode : {COLORONCOLOR, HALFTONE}) {
+            ZelSetModeState(mode);
+            const Canvas canvas{200, 200};
+            SetStretchBltMode(canvas, stretchMode);
+            SetTransform(canvas, Rotation(30, 100, 100));
+            ASSERT_TRUE(ZelStretchBlt(canvas, -60, -40, 120, 80, source, 0, 0, 40, 20, SRCCOPY));
+            const Picture picture = canvas.Snapshot();
+            int own = 0;
+            for (const COLORREF color : {kRed, kGreen, kBlue, kYellow, kWhite})
+                own += picture.Count(color);
+            EXPECT_EQ(own, 200 * 200) << mode << " " << stretchMode;
+        }
+    }
+}
+
 TEST_F(Transfer, ARotatedTransferHonoursTheRasterOperationAndTheClipping)
 {
     ZelSetModeState(ZEL_MODE_FINAL);

@@ -4,6 +4,7 @@
 #include "lvdesk/files/scene_file.h"
 #include "lvdesk/print/queue_file.h"
 #include "tests/support/host.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/picture.h"
 #include "tests/support/test_scene.h"
@@ -196,6 +197,39 @@ TEST(Queue, NothingRunsThatCannotBeRecorded)
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unable to write print queue."});
     EXPECT_FALSE(FileExists("a.bmp"));
     EXPECT_FALSE(IsPrintQueueBusy());
+}
+
+ULONGLONG gTicks;
+
+// A second passes between any two looks at the clock.
+ULONGLONG WINAPI SlowClock()
+{
+    return gTicks += 1000;
+}
+
+std::vector<int> gActivePercents;
+
+// Notes the percent of the first entry whenever the queue file is replaced while it is active.
+BOOL WINAPI NoteQueueFile(LPCSTR from, LPCSTR to, DWORD flags)
+{
+    if (std::string_view{to}.ends_with("PQUEUE.ZEL")) {
+        const std::vector<uint8_t> bytes = FileBytes(from);
+        if (bytes.size() >= 12 && bytes[0] == JOB_ACTIVE)
+            gActivePercents.push_back(bytes[8]);
+    }
+    return ORIGINAL("kernel32", MoveFileExA)(from, to, flags);
+}
+
+TEST(Queue, AnActiveJobReadsThePercentOfItsStripsWrittenRoundedDown)
+{
+    PrintJob job = SceneJob("three");
+    job.SetPictureSize({1000, 800}); // strips of 349 rows at 24 bits
+    ASSERT_TRUE(QueueFile{}.Write({&job, 1}));
+    const ImportPatch clock{"GetTickCount64", SlowClock};
+    const ImportPatch replacing{"MoveFileExA", NoteQueueFile};
+    RestartPrintQueue();
+    EXPECT_EQ(gActivePercents, (std::vector<int>{0, 33, 66, 100}));
+    EXPECT_EQ(StatusesAndErrors(), (std::vector<std::pair<int, int>>{{4, 0}}));
 }
 
 } // namespace

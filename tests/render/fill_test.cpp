@@ -4,9 +4,11 @@
 #include "common/numeric.h"
 #include "lvdesk/render/background.h"
 #include "lvdesk/render/draw_context.h"
+#include "lvdesk/render/scene_render.h"
 #include "lvdesk/render/surface.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/texture_cache.h"
+#include "lvdesk/scene/type_modes.h"
 #include "tests/support/faults.h"
 
 namespace {
@@ -32,6 +34,55 @@ Picture PaintRings(int side, const Gradient& gradient)
 void SavePlain(const char* name, int width, int height, COLORREF color)
 {
     SavePicture({width, height, std::vector<COLORREF>(width * height, color)}, name);
+}
+
+// Black and white columns, one pixel wide, starting with black.
+void SaveStripes(const char* name, int width, int height)
+{
+    Picture stripes{width, height};
+    for (int index = 0; index < width * height; ++index)
+        stripes.pixels.push_back(index % width % 2 ? kWhite : kBlack);
+    SavePicture(stripes, name);
+}
+
+std::vector<COLORREF> RowOf(const Picture& picture, int y, int from, int to)
+{
+    std::vector<COLORREF> row;
+    for (int x = from; x < to; ++x)
+        row.push_back(picture.At(x, y));
+    return row;
+}
+
+bool IsBlackOrWhite(COLORREF color)
+{
+    return color == kBlack || color == kWhite;
+}
+
+// The easel's scene as it is rendered for a device of that many bits per pixel.
+Picture RenderFor(Easel& easel, int deviceDepth, PaintQuality quality)
+{
+    UpdateAllGE(easel);
+    const Layer pixels{{0, 0, Easel::kSide, Easel::kSide}};
+    const Affine toDevice{{1 / 8.0, 0}, {0, 1 / 8.0}, {}};
+    SceneRenderer renderer{easel, {.quality = quality, .width = Easel::kSide}, [](int) { return true; }};
+    EXPECT_EQ(renderer.Render({pixels.Area(), pixels.At(0, 0), Easel::kSide, toDevice, nullptr, deviceDepth}),
+              RenderOutcome::Done);
+    Picture picture{Easel::kSide, Easel::kSide};
+    std::ranges::transform(pixels.All(), std::back_inserter(picture.pixels), SwapRedAndBlue);
+    return picture;
+}
+
+// How many pixels of the square from (left, top) differ, when none differs by more than seven levels.
+int NoisyPixels(const Picture& noisy, const Picture& plain, int left, int top, int side)
+{
+    int noisyPixels = 0;
+    for (int y = top; y < top + side; ++y) {
+        for (int x = left; x < left + side; ++x) {
+            EXPECT_TRUE(ColorNear(noisy.At(x, y), plain.At(x, y), 7)) << x << ", " << y;
+            noisyPixels += noisy.At(x, y) != plain.At(x, y);
+        }
+    }
+    return noisyPixels;
 }
 
 } // namespace
@@ -119,6 +170,37 @@ TEST(Gradient, DitherStaysWithinSevenLevels)
         ASSERT_TRUE(ColorNear(pixel, 0x0380FC, 7));
 }
 
+TEST(Gradient, AFinalLinearFillAndItsShadowAreDitheredForA16BitDisplay)
+{
+    const AntiAliasMode usual = GetAntiAliasMode(GE_RECT);
+    const OnExit restore{[&] { SetAntiAliasMode(GE_RECT, usual); }};
+    SetAntiAliasMode(GE_RECT, AA_ON);
+    Easel easel;
+    easel.Header().lights[0] = {TRUE, 0, 100, 0, kBlack, 100};
+    // 40 pixels square at (80, 80), and its shadow of the same colours 50 pixels to the left.
+    GE* rect = Graded(easel.AddRect(kMiddle, {320, 320}), FILL_LINEAR, {kRed, kBlue}, 0.3f);
+    rect->attr.shadowStyle = SHADOW_ON_OBJECTS;
+    rect->attr.shadowDrop = 400;
+    rect->attr.shadowMix = 100;
+    const struct {
+        FillKind kind;
+        BOOL banded;
+        PaintQuality quality;
+        bool dithered;
+    } cases[] = {{FILL_LINEAR, FALSE, PaintQuality::Final, true},
+                 {FILL_LINEAR, TRUE, PaintQuality::Final, false},
+                 {FILL_LINEAR, FALSE, PaintQuality::Fast, false},
+                 {FILL_RADIAL, FALSE, PaintQuality::Final, false}};
+    for (const auto& [kind, banded, quality, dithered] : cases) {
+        rect->attr.fillKind = kind;
+        rect->attr.banded = banded;
+        const Picture plain = RenderFor(easel, 32, quality);
+        const Picture noisy = RenderFor(easel, 16, quality);
+        EXPECT_EQ(NoisyPixels(noisy, plain, 84, 84, 32) > 100, dithered) << kind << banded;
+        EXPECT_EQ(NoisyPixels(noisy, plain, 34, 84, 32) > 100, dithered) << kind << banded << " shadow";
+    }
+}
+
 TEST(Gradient, ALinearFillTurnsWithItsElementAndFinalRingsStayRound)
 {
     Easel easel;
@@ -166,6 +248,41 @@ TEST(Image, ACroppedPictureFillsAShapeAndTurnsWithIt)
         EXPECT_EQ(picture.At(80, 70), kRed);
         EXPECT_EQ(picture.At(80, 130), kGreen);
         EXPECT_EQ(picture.At(55, 55), kBlack);
+    }
+}
+
+TEST(Image, AThumbnailIsAveragedWhereItsPixelsMeetAndTheFileShowsWholePixels)
+{
+    SaveStripes("stripes.bmp", 4, 4);
+    Easel easel;
+    // Each pixel of the picture is two and a half pixels wide, from x = 95 on.
+    GE* image = easel.AddImage(kMiddle, {80, 64}, "stripes.bmp");
+    constexpr COLORREF kMixed = Grey(128);
+    EXPECT_EQ(RowOf(easel.Draw(image, DRAW_FAST, kRed), 100, 95, 105),
+              (std::vector{kBlack, kBlack, kMixed, kWhite, kWhite, kBlack, kBlack, kMixed, kWhite, kWhite}));
+    EXPECT_TRUE(
+        std::ranges::all_of(RowOf(easel.Draw(image, DRAW_ANTIALIASED, kRed), 100, 95, 105), IsBlackOrWhite));
+}
+
+TEST(Image, ATurnedPictureShowsOnlyItsOwnColours)
+{
+    Picture checks{8, 8};
+    for (int index = 0; index < 64; ++index)
+        checks.pixels.push_back((index / 8 + index % 8) % 2 ? kRed : kBlue);
+    SavePicture(checks, "checks.bmp");
+    Easel easel;
+    GE* image = easel.AddImage(kMiddle, {640, 640}, "checks.bmp");
+    image->angle = 0.5f;
+    for (const GEDrawMode mode : {DRAW_FAST, DRAW_ANTIALIASED}) {
+        const Picture picture = easel.Draw(image, mode);
+        int foreign = 0;
+        for (int y = 70; y < 130; ++y) {
+            for (int x = 70; x < 130; ++x) {
+                const COLORREF color = picture.At(x, y);
+                foreign += std::hypot(x - 99.5, y - 99.5) < 30 && color != kRed && color != kBlue;
+            }
+        }
+        EXPECT_EQ(foreign, 0) << "in mode " << mode;
     }
 }
 
@@ -252,4 +369,30 @@ TEST(Background, APreviewKeepsItsPictureUntilTheBackgroundChanges)
     background.colors[0] = kGreen;
     background.colorMask = 2;
     EXPECT_EQ(shown(PaintQuality::Fast), kGreen);
+}
+
+TEST(Background, APreviewAveragesItsSmallCopyWhereItsPixelsMeet)
+{
+    TestScene scene;
+    scene.Show();
+    SceneBackground& background = scene.Header().background;
+    background.kind = BACKGROUND_IMAGE;
+    SaveStripes("bars.bmp", 4, 2);
+    SetAtomName(background.imageAtom, "bars.bmp");
+    // The page as 30 pixels across: each pixel of the picture is seven and a half wide.
+    const Layer row{{0, 0, 30, 1}};
+    const Affine toDevice = BoxOnto(InclusiveBox(GetPageRect(scene)), {{}, {30, 20}});
+    const auto shown = [&](PaintQuality quality) {
+        DrawContext context{scene, kNoPreview};
+        EXPECT_TRUE(DrawBackground(context, SurfaceOn(row, toDevice), GetPageRect(scene), quality));
+        std::vector<COLORREF> colors;
+        std::ranges::transform(row.All(), std::back_inserter(colors), SwapRedAndBlue);
+        return colors;
+    };
+    std::vector<COLORREF> expected;
+    for (const auto& [color, count] :
+         {std::pair{kBlack, 7}, {Grey(128), 1}, {kWhite, 7}, {kBlack, 7}, {Grey(128), 1}, {kWhite, 7}})
+        expected.insert(expected.end(), count, color);
+    EXPECT_EQ(shown(PaintQuality::Fast), expected);
+    EXPECT_TRUE(std::ranges::all_of(shown(PaintQuality::Final), IsBlackOrWhite));
 }

@@ -10,9 +10,18 @@
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/type_modes.h"
 #include "tests/support/faults.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/stop_answer.h"
 
 namespace {
+
+int gBeeps;
+
+BOOL WINAPI CountBeep(UINT)
+{
+    ++gBeeps;
+    return TRUE;
+}
 
 // A window without rulers that shows a black disc on the white page.
 class SceneView : public testing::Test {
@@ -43,6 +52,15 @@ protected:
     {
         return picture.width * picture.height - picture.Count(kBlack) - picture.Count(kWhite) -
                picture.Count(Grey(128));
+    }
+
+    // Drags the Render Window tool from the centre to `to`.
+    void RenderWithTool(POINT to)
+    {
+        SetToolMode(TOOL_RENDER_AREA);
+        PickRenderAreaTool(scene_, {WM_MOUSEMOVE, kCenter});
+        PickRenderAreaTool(scene_, {WM_LBUTTONDOWN, kCenter});
+        PickRenderAreaTool(scene_, {WM_LBUTTONUP, to});
     }
 
     static constexpr POINT kCenter{7000, 5500};
@@ -188,4 +206,32 @@ TEST_F(SceneView, TheToolRendersTheDraggedAreaAndAnythingElseCancelsIt)
     EXPECT_GT(SmoothedPixels(CapturePicture(scene_, {0, 0, middle.x, middle.y})), 100);
     EXPECT_EQ(SmoothedPixels(CapturePicture(scene_, {middle.x + 2, 0, 800, 600})), 0);
     EXPECT_EQ(ZelGetModeState(), ZEL_MODE_INTERACTIVE);
+}
+
+TEST_F(SceneView, TheToolBeepsAfterAnyRenderAndTheCommandsOnlyAfterOneThatWorked)
+{
+    const ImportPatch beeps{"MessageBeep", CountBeep};
+    GE* image = scene_.AddImage(kCenter, {500, 500}, SaveQuarters());
+    const struct {
+        bool missing;
+        bool tool;
+        int beeps;
+        bool repaint;
+    } cases[] = {
+        {false, false, 2, false}, {false, true, 2, false}, {true, false, 0, true}, {true, true, 2, false}};
+    for (const auto& [missing, tool, expectedBeeps, repaint] : cases) {
+        if (missing) {
+            ReleaseTexture(image->attr);
+            DeleteFileA("quarters.bmp");
+        }
+        Repaint();
+        ValidateRect(scene_.Window(), nullptr);
+        gBeeps = 0;
+        if (tool)
+            RenderWithTool({1000, 1000});
+        else
+            RenderOnScreen(scene_, GetVisibleRect(scene_));
+        EXPECT_EQ(gBeeps, expectedBeeps) << missing << tool;
+        EXPECT_EQ(GetUpdateRect(scene_.Window(), nullptr, FALSE), repaint) << missing << tool;
+    }
 }

@@ -86,6 +86,7 @@ bool MayWriteTargets(HWND dialog, std::span<const PrintJob> jobs)
 }
 
 // False, with the jobs still pending, when the user declines or the queue's file cannot take them.
+// Otherwise the queue is worked off while the dialog stays open, its list emptied.
 bool CommitPrintQueue(HWND dialog, PendingQueue& queue)
 {
     if (!queue.ToDevice() && !MayWriteTargets(dialog, queue.jobs))
@@ -98,6 +99,10 @@ bool CommitPrintQueue(HWND dialog, PendingQueue& queue)
         return false;
     }
     queue.jobs.clear();
+    if (!IsPrintingDryRun()) {
+        SendDlgItemMessageA(dialog, IDC_QUEUE_LIST, LB_RESETCONTENT, 0, 0);
+        RestartPrintQueue();
+    }
     return true;
 }
 
@@ -151,6 +156,5 @@ void ShowPrintQueue(HWND owner)
 {
     static PendingQueue queue;
     queue.selected = 0;
-    if (RunDialog("PRINTQUEUE", owner, QueueForm, queue, {.centerStep = 1}) == IDOK && !IsPrintingDryRun())
-        RestartPrintQueue();
+    RunDialog("PRINTQUEUE", owner, QueueForm, queue, {.centerStep = 1});
 }

@@ -6,8 +6,8 @@
 
 namespace {
 
-// In dialog units. The names line up behind the longer of the two kinds.
-constexpr int kTabStop = 44;
+// In dialog units, and repeated along the line.
+constexpr int kTabStop = 20;
 
 int gSelectedEntry = 0;
 
