@@ -130,8 +130,7 @@ void SizeRows(Form& form, TargetDraft& draft)
 // The queue asks about all its targets at once, when it is started.
 bool MayWrite(HWND dialog, const PrintJob& job)
 {
-    return !(job.flags & FROM_MENU) || CheckFileName(job.imageName.c_str()) == FILECHECK_OK ||
-           ShowMessageBox(dialog, MSG_OVERWRITE_FILE, ToUpper(FileNameOf(job.imageName)));
+    return !(job.flags & FROM_MENU) || MayWriteFile(dialog, job.imageName, ToUpper(job.imageName));
 }
 
 void TargetForm(Form& form, TargetDraft& draft)
