@@ -167,6 +167,7 @@ public:
     {
         WritePending();
         const bool replaced = ok_ && FlushFileBuffers(file_) && CloseHandle(file_.Release()) &&
+                              TakeAttributesOfTarget() &&
                               MoveFileExA(temporary_.c_str(), target_.c_str(),
                                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
         if (replaced)
@@ -183,6 +184,17 @@ private:
         const DWORD attributes = GetFileAttributesA(target_.c_str());
         return attributes == INVALID_FILE_ATTRIBUTES ||
                !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+    }
+
+    // The new file is to the user what the old one was: hidden, say, or due for the next backup. A read-only
+    // one is never replaced.
+    bool TakeAttributesOfTarget() const
+    {
+        constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        const DWORD attributes = GetFileAttributesA(target_.c_str());
+        return attributes == INVALID_FILE_ATTRIBUTES || !(attributes & kKept) ||
+               SetFileAttributesA(temporary_.c_str(), attributes & kKept);
     }
 
     bool CreateTemporary()
