@@ -88,6 +88,33 @@ inline std::optional<FileContents> ReadWholeFile(const std::string& path, size_t
     return contents;
 }
 
+struct NewFile {
+    std::string path;
+    OwnedFile file; // open for writing, and for nobody else
+};
+
+// Creates an empty file named `prefix`, four hex digits and `extension` in the folder, under a name that no
+// file had. Nothing when the folder is full of such names or cannot be written.
+inline std::optional<NewFile> CreateNewFile(std::string_view folder, std::string_view prefix,
+                                            std::string_view extension)
+{
+    constexpr unsigned kTries = 100;
+    const auto first = static_cast<unsigned>(GetTickCount());
+    for (unsigned i = 0; i < kTries; ++i) {
+        const std::string name =
+            Format("%.*s%04X%.*s", static_cast<int>(prefix.size()), prefix.data(), (first + i) & 0xFFFF,
+                   static_cast<int>(extension.size()), extension.data());
+        std::string path = JoinPath(folder, name);
+        const HANDLE file =
+            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return NewFile{std::move(path), OwnedFile{file}};
+        if (GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+    return std::nullopt;
+}
+
 // A file that is written beside its target and takes the target's place only in Commit, once every
 // write, the flush and the close have succeeded. Without a commit it leaves no trace. The first failure
 // sticks, so a writer may leave all checking to Commit.
@@ -140,6 +167,7 @@ public:
     {
         WritePending();
         const bool replaced = ok_ && FlushFileBuffers(file_) && CloseHandle(file_.Release()) &&
+                              TakeAttributesOfTarget() &&
                               MoveFileExA(temporary_.c_str(), target_.c_str(),
                                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
         if (replaced)
@@ -150,7 +178,6 @@ public:
 
 private:
     static constexpr size_t kBufferBytes = 64 << 10;
-    static constexpr unsigned kTemporaryNameTries = 100;
 
     bool MayReplaceTarget() const
     {
@@ -159,22 +186,25 @@ private:
                !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
     }
 
+    // The new file is to the user what the old one was: hidden, say, or due for the next backup. A read-only
+    // one is never replaced.
+    bool TakeAttributesOfTarget() const
+    {
+        constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        const DWORD attributes = GetFileAttributesA(target_.c_str());
+        return attributes == INVALID_FILE_ATTRIBUTES || !(attributes & kKept) ||
+               SetFileAttributesA(temporary_.c_str(), attributes & kKept);
+    }
+
     bool CreateTemporary()
     {
-        const auto first = static_cast<unsigned>(GetTickCount());
-        for (unsigned i = 0; i < kTemporaryNameTries; ++i) {
-            std::string path = JoinPath(FolderOf(target_), Format("~LV%04X.TMP", (first + i) & 0xFFFF));
-            const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                            FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (file != INVALID_HANDLE_VALUE) {
-                file_.Reset(file);
-                temporary_ = std::move(path);
-                return true;
-            }
-            if (GetLastError() != ERROR_FILE_EXISTS)
-                break;
-        }
-        return false;
+        std::optional<NewFile> created = CreateNewFile(FolderOf(target_), "~LV", ".TMP");
+        if (!created)
+            return false;
+        file_ = std::move(created->file);
+        temporary_ = std::move(created->path);
+        return true;
     }
 
     void WritePending()

@@ -42,15 +42,29 @@ void WINAPI LoadCustomColors(COLORREF colors[kCustomColorCount])
     }
 }
 
-void WINAPI SaveCustomColors(const COLORREF colors[kCustomColorCount])
+BOOL WINAPI SaveCustomColors(const COLORREF colors[kCustomColorCount])
 {
     SetPublic(FALSE);
     for (int i = 0; i < kCustomColorCount; ++i) {
-        WriteProInt(kSection, Key('R', i).c_str(), GetRValue(colors[i]), TRUE);
-        WriteProInt(kSection, Key('G', i).c_str(), GetGValue(colors[i]), TRUE);
-        WriteProInt(kSection, Key('B', i).c_str(), GetBValue(colors[i]), TRUE);
+        if (!WriteProInt(kSection, Key('R', i).c_str(), GetRValue(colors[i]), TRUE) ||
+            !WriteProInt(kSection, Key('G', i).c_str(), GetGValue(colors[i]), TRUE) ||
+            !WriteProInt(kSection, Key('B', i).c_str(), GetBValue(colors[i]), TRUE))
+            return FALSE;
     }
+    return TRUE;
 }
+
+namespace {
+
+void SaveCustomColorsOrTell(HWND owner, const COLORREF colors[kCustomColorCount])
+{
+    // The program's message table is out of this library's reach; the words are those of its row.
+    if (!SaveCustomColors(colors))
+        MessageBoxA(owner, "'ORVLUM.INI' file could not be written!", "File Access Warning",
+                    MB_ICONEXCLAMATION | MB_OK);
+}
+
+} // namespace
 
 UINT_PTR CALLBACK ChipColorDlgHookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
@@ -89,7 +103,7 @@ ChipChoice WINAPI ChooseChipColor(HWND owner)
     if (!confirmed)
         return CHIP_CHOICE_CANCELLED;
     gColors.current = request.rgbResult;
-    SaveCustomColors(gColors.custom);
+    SaveCustomColorsOrTell(owner, gColors.custom);
     return CHIP_CHOICE_COLOR;
 }
 

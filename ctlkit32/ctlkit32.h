@@ -108,8 +108,9 @@ ChipChoice WINAPI ChooseChipColor(HWND owner);
 UINT_PTR CALLBACK ChipColorDlgHookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The custom colours in the settings file. Loading leaves alone those that are missing or incomplete.
+// Saving stops at the first value that cannot be written, and then answers FALSE.
 void WINAPI LoadCustomColors(COLORREF colors[kCustomColorCount]);
-void WINAPI SaveCustomColors(const COLORREF colors[kCustomColorCount]);
+BOOL WINAPI SaveCustomColors(const COLORREF colors[kCustomColorCount]);
 
 // The screen colour picker "GETCOLOR". Its parameter is the initial colour; it ends with the selected
 // colour, or with -1 when cancelled.

@@ -17,36 +17,100 @@ constexpr UINT kReadableAnswer = 4;
 
 BOOL gUsePublicFile = FALSE;
 
-bool CanOpenForWriting(const std::string& path, DWORD disposition, DWORD flags)
+// Where the private file is. It is decided once, at the first call, by looking alone: nothing is created or
+// deleted to find out, and a file that can be read is read.
+enum class Place {
+    Windows,  // the Windows folder's file can be written
+    Personal, // application data holds the file of this account
+    // The Windows folder's file can be read but not written. It is read until the first write, which copies
+    // it to application data, so that its values stay and the account's changes are kept.
+    CopyOnWrite,
+    // There is no file yet. The first write makes it in the Windows folder, or where that cannot be written.
+    FirstWriteDecides,
+};
+
+struct PrivateFile {
+    Place place;
+    std::string windows;
+    std::string personal; // empty when the account has no application data
+    std::string& Current() { return place == Place::Personal ? personal : windows; }
+};
+
+bool CanWrite(const std::string& path)
 {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return false;
     constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    const OwnedFile file{
-        CreateFileA(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, disposition, flags, nullptr)};
+    const OwnedFile file{CreateFileA(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr)};
     // A file that is merely in use now must not send the settings to another place.
     return file || GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
-bool CanWriteInWindowsDirectory()
+PrivateFile FindPrivateFile()
 {
     char folder[MAX_PATH] = "";
     GetWindowsDirectoryA(folder, MAX_PATH);
-    const std::string path = JoinPath(folder, kPrivateFile);
-    if (FileExists(path))
-        return CanOpenForWriting(path, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
-    return CanOpenForWriting(WithExtension(path, ".TMP"), OPEN_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE);
+    PrivateFile file{Place::Windows, JoinPath(folder, kPrivateFile), {}};
+    if (SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)))
+        file.personal = JoinPath(JoinPath(folder, kApplicationFolder), kPrivateFile);
+
+    if (file.personal.empty() || (FileExists(file.windows) && CanWrite(file.windows)))
+        file.place = Place::Windows;
+    else if (FileExists(file.personal))
+        file.place = Place::Personal;
+    else if (FileExists(file.windows))
+        file.place = Place::CopyOnWrite;
+    else
+        file.place = Place::FirstWriteDecides;
+    return file;
 }
 
-// The system looks for a bare name in the Windows directory.
-std::string GetProfileFileName()
+PrivateFile& ThePrivateFile()
 {
-    if (gUsePublicFile)
-        return kPublicFile;
-    char folder[MAX_PATH];
-    if (CanWriteInWindowsDirectory() ||
-        FAILED(SHGetFolderPathAndSubDirA(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr,
-                                         SHGFP_TYPE_CURRENT, kApplicationFolder, folder)))
-        return kPrivateFile;
-    return JoinPath(folder, kPrivateFile);
+    static PrivateFile file = FindPrivateFile();
+    return file;
+}
+
+// The file that values are read from.
+std::string ProfileFileName()
+{
+    return gUsePublicFile ? kPublicFile : ThePrivateFile().Current();
+}
+
+bool WriteValue(const std::string& file, const char* section, const char* key, const char* value)
+{
+    return WritePrivateProfileStringA(section, key, value, file.c_str());
+}
+
+// From now on the account's own file is used, made from the Windows folder's when there is one.
+bool MoveToPersonalFile(PrivateFile& file)
+{
+    CreateDirectoryA(std::string{FolderOf(file.personal)}.c_str(), nullptr);
+    if (file.place == Place::CopyOnWrite) {
+        if (!CopyFileA(file.windows.c_str(), file.personal.c_str(), TRUE) && !FileExists(file.personal))
+            return false;
+        SetFileAttributesA(file.personal.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    file.place = Place::Personal;
+    return true;
+}
+
+bool WritePrivateValue(const char* section, const char* key, const char* value)
+{
+    PrivateFile& file = ThePrivateFile();
+    if (file.place == Place::FirstWriteDecides) {
+        if (WriteValue(file.windows, section, key, value)) {
+            file.place = Place::Windows;
+            return true;
+        }
+        if (!MoveToPersonalFile(file))
+            return false;
+    }
+    if (file.place == Place::CopyOnWrite && !MoveToPersonalFile(file))
+        return false;
+    return WriteValue(file.Current(), section, key, value);
 }
 
 } // namespace
@@ -74,7 +138,7 @@ const char* WINAPI GetProStr(const char* section, const char* key)
     // The section or the key may be the previous answer.
     char found[sizeof value];
     const DWORD length =
-        GetPrivateProfileStringA(section, key, "", found, sizeof found, GetProfileFileName().c_str());
+        GetPrivateProfileStringA(section, key, "", found, sizeof found, ProfileFileName().c_str());
     CopyText(value, {found, length});
     return value;
 }
@@ -89,7 +153,9 @@ BOOL WINAPI WriteProInt(const char* section, const char* key, int value, BOOL is
 
 BOOL WINAPI WriteProStr(const char* section, const char* key, const char* value)
 {
-    return WritePrivateProfileStringA(section, key, value, GetProfileFileName().c_str());
+    if (gUsePublicFile)
+        return WriteValue(kPublicFile, section, key, value);
+    return WritePrivateValue(section, key, value);
 }
 
 UINT WINAPI ReadBinary(const char* path, void* buffer, UINT size)

@@ -1,7 +1,8 @@
 // Values of the settings files, and small binary files that are read and written whole.
 //
 // The private settings file is ORVLUM.INI in the Windows directory or, for an account that cannot write
-// there, in the Lumivane folder of the user's application data. The public one is WIN.INI.
+// there, in the Lumivane folder of the user's application data, which starts as a copy of the Windows
+// directory's file when there is one. Which of the two is decided once a run. The public one is WIN.INI.
 #pragma once
 
 #include "common/win32.h"

@@ -3,6 +3,7 @@
 #include "common/bytes.h"
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/app.h"
+#include "lvdesk/base/messages.h"
 #include "prof32/prof32.h"
 
 #include <optional>
@@ -105,12 +106,20 @@ void ResetUserDefaults()
     Apply({});
 }
 
-void SaveUserDefaults()
+bool SaveUserDefaults()
 {
     ByteWriter writer;
     writer.I32(kMagic);
     VisitStoredFields(gUserDefaults, [&](int32_t field, auto) { writer.I32(field); });
-    WriteBinary(StartupFile(kFileName).c_str(), writer.Written().data(), kFileBytes);
+    return WriteBinary(StartupFile(kFileName).c_str(), writer.Written().data(), kFileBytes);
+}
+
+bool SaveUserDefaultsOrTell(HWND owner)
+{
+    if (SaveUserDefaults())
+        return true;
+    ShowMessageBox(owner, MSG_FILE_UNWRITABLE, StartupFile(kFileName));
+    return false;
 }
 
 BezierEditSettings GetBezierEditSettings()

@@ -1,6 +1,8 @@
 // The settings that belong to the user and not to a scene, and their file "EDITREG.INI".
 #pragma once
 
+#include "common/win32.h"
+
 #include <cstdint>
 #include <string>
 
@@ -64,7 +66,10 @@ extern UserDefaults gUserDefaults;
 // levels on to the open scenes.
 void LoadUserDefaults();
 void ResetUserDefaults();
-void SaveUserDefaults();
+// False when the file could not be written; the values in force stay.
+bool SaveUserDefaults();
+// The same, and a failure is shown to the user in a box over `owner`.
+bool SaveUserDefaultsOrTell(HWND owner);
 
 struct BezierEditSettings {
     int vertexSize; // Pixels, like the next two.

@@ -10,27 +10,20 @@ struct KnownExtension {
     FileType type;
 };
 
-// In order of precedence, for names that hold several.
 constexpr KnownExtension kExtensions[] = {
-    {".BMP", FT_BMP}, {".PCX", FT_PCX}, {".TGA", FT_TGA}, {".VDA", FT_TGA}, {".ICB", FT_TGA},
-    {".VST", FT_TGA}, {".TIF", FT_TIF}, {".WSC", FT_WSC}, {".WOB", FT_WOB}, {".SCN", FT_SCN},
-    {".OBS", FT_OBS}, {".CGM", FT_CGM}, {".DXF", FT_DXF},
+    {".BMP", FT_BMP}, {".PCX", FT_PCX}, {".TGA", FT_TGA},  {".VDA", FT_TGA}, {".ICB", FT_TGA},
+    {".VST", FT_TGA}, {".TIF", FT_TIF}, {".TIFF", FT_TIF}, {".WSC", FT_WSC}, {".WOB", FT_WOB},
+    {".SCN", FT_SCN}, {".OBS", FT_OBS}, {".CGM", FT_CGM},  {".DXF", FT_DXF},
 };
-
-FileType FindExtension(std::string_view text)
-{
-    for (const auto& [extension, type] : kExtensions) {
-        if (text.find(extension) != text.npos)
-            return type;
-    }
-    return FT_UNKNOWN;
-}
 
 } // namespace
 
 FileType GetFileTypeCode(std::string_view path)
 {
-    const std::string name = ToUpper(FileNameOf(path));
-    const FileType type = FindExtension(ExtensionOf(name));
-    return type != FT_UNKNOWN ? type : FindExtension(name);
+    const std::string extension = ToUpper(ExtensionOf(path));
+    for (const auto& [text, type] : kExtensions) {
+        if (extension == text)
+            return type;
+    }
+    return FT_UNKNOWN;
 }

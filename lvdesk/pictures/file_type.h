@@ -17,7 +17,12 @@ enum FileType : int {
     FT_WOB = 104,
 };
 
-// Case and folder names do not matter, and a bare extension or a pattern ("*.bmp") will do. The
-// final extension decides when it begins like a known one ("picture.tiff"); failing that, a known
-// extension anywhere in the file's own name does ("photo.bmp.old").
+// Case and folder names do not matter, and a bare extension or a pattern ("*.bmp") will do. Only the
+// final extension counts: "report.tif.doc" is no picture, whatever a reader or writer would make of it.
 FileType GetFileTypeCode(std::string_view path);
+
+// Whether the program reads and writes pictures of this type.
+constexpr bool IsPictureType(FileType type)
+{
+    return type == FT_TGA || type == FT_BMP || type == FT_PCX || type == FT_TIF;
+}

@@ -112,10 +112,5 @@ JobError PrintImage(const PrintJob& job)
     const OwnedDC printer = OpenPrinterDC(job.printer);
     if (!printer)
         return Failed(JOB_ERROR_NOT_COMPLETED, "CreateDC()");
-    if (!PrintPicture(printer, *picture, job.queueName))
-        return JOB_ERROR_NOT_COMPLETED;
-
-    if (!(job.flags & SAVE_IMAGE_FILE))
-        DeleteFileA(path);
-    return JOB_ERROR_NONE;
+    return PrintPicture(printer, *picture, job.queueName) ? JOB_ERROR_NONE : JOB_ERROR_NOT_COMPLETED;
 }

@@ -14,6 +14,5 @@ SIZE GetPrinterPageSize(const PrinterSettings& settings);
 // Prints a document of one page, with the picture as large as it fits, at the top left.
 bool PrintPicture(HDC printer, const ImageDIB& picture, const std::string& documentName);
 
-// Prints the job's picture file on the job's printer. Only after that is the file deleted, unless the job
-// has SAVE_IMAGE_FILE.
+// Prints the job's picture file on the job's printer, and leaves the file alone.
 JobError PrintImage(const PrintJob& job);

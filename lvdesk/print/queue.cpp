@@ -112,21 +112,25 @@ JobState RenderSceneFile(const RunningJob& running)
     return Outcome(RenderPicture(dc, job, {.stripWritten = report}, kCaller));
 }
 
+// The queue's file may come from anywhere, so its flags alone never get a file deleted: only the picture
+// that this run made on the way to the printer goes, unless the entry keeps it. Scenes and pictures that
+// an entry names are the user's.
 JobState RunJob(const RunningJob& running)
 {
     const PrintJob& job = running.job;
     if (job.PrintsPicture())
         return Outcome(PrintImage(job));
+    const bool isIntermediate = (job.flags & PRINT_TO_DEVICE) && !FileExists(job.imageName);
     JobState state = RenderSceneFile(running);
     if (state.status == JOB_DONE && (job.flags & PRINT_TO_DEVICE))
         state = Outcome(PrintImage(job));
+    if (state.status == JOB_DONE && isIntermediate && !(job.flags & SAVE_IMAGE_FILE))
+        DeleteFileA(job.imageName.c_str());
     return state;
 }
 
-void FinishScene(const PrintJob& job)
+void AnnounceEnd(const PrintJob& job)
 {
-    if (!(job.flags & SAVE_SCENE_FILE))
-        DeleteFileA(job.sceneName.c_str());
     if (job.toneWhenDone && !(job.flags & FROM_QUEUE)) {
         ZelBeep(600, 150);
         ZelBeep(1200, 50);
@@ -148,11 +152,10 @@ bool ProcessEntry(const RunningJob& running)
     JobState state = RunJob(running);
     if (state.status == JOB_DONE)
         state.seconds = running.Seconds();
-    // An entry that still reads Active will run again, and needs its scene then.
     if (!SetJobStatus(running.index, state))
         return false;
     if (state.status == JOB_DONE && !running.job.PrintsPicture())
-        FinishScene(running.job);
+        AnnounceEnd(running.job);
     return true;
 }
 

@@ -118,8 +118,7 @@ bool IsFullPath(std::string_view path)
 
 bool NamesPicture(std::string_view path)
 {
-    const FileType type = GetFileTypeCode(path);
-    return IsFullPath(path) && (type == FT_TGA || type == FT_BMP || type == FT_PCX || type == FT_TIF);
+    return IsFullPath(path) && IsPictureType(GetFileTypeCode(path));
 }
 
 // An object file has a page too, and the dialog that adds scenes offers both kinds.

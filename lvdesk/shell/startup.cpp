@@ -103,6 +103,6 @@ void RunProgram(int showCommand)
     if (ShowRunningInstance() || !accelerators || !StartProgram(showCommand))
         return;
     RunMessageLoop(accelerators);
-    SaveUserDefaults();
+    SaveUserDefaultsOrTell(nullptr);
     TwainClose();
 }

@@ -78,4 +78,26 @@ TEST(Exit, AFaultTellsTheUserAndSavesNothing)
     EXPECT_EQ(FileBytes("EDITREG.INI"), preferences);
 }
 
+TEST(Exit, TellsWhenThePreferencesCannotBeKept)
+{
+    Program app;
+    const std::vector<uint8_t> preferences = FileBytes("EDITREG.INI");
+    SetFileAttributesA("EDITREG.INI", FILE_ATTRIBUTE_READONLY);
+    const std::string complaint =
+        "'" + JoinPath(CurrentDirectory(), "EDITREG.INI") + "' file could not be written!";
+    app.Command(CMD_PREFERENCES);
+    app.Dialog("Preferences").Press(IDOK);
+    EXPECT_EQ(app.AnswerBox(), complaint);
+    app.Command(CMD_PREFERENCES);
+    app.Dialog("Preferences").Press(IDCANCEL);
+    EXPECT_FALSE(app.HasDialog()) << "Cancel changes nothing that could be lost";
+
+    app.Post(CMD_EXIT);
+    app.AwaitDialog("File Access Warning");
+    EXPECT_EQ(app.AnswerBox(), complaint);
+    EXPECT_EQ(app.WaitForExit(), 0U);
+    SetFileAttributesA("EDITREG.INI", FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(FileBytes("EDITREG.INI"), preferences);
+}
+
 } // namespace

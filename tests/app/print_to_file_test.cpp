@@ -1,5 +1,6 @@
 // Print to File, from its dialog to the picture in a window of its own.
 
+#include "common/file.h"
 #include "common/numeric.h"
 #include "ctlkit32/dialog_ids.h"
 #include "lvdesk/dialogs/print/print_file_ids.h"
@@ -124,6 +125,44 @@ TEST(PrintToFile, AsksBeforeOverwritingAndStopKeepsTheOldFile)
     app.Settle();
     EXPECT_EQ(FileText("old.tga"), "the old picture");
     EXPECT_EQ(FilesHere(), before);
+}
+
+TEST(PrintToFile, SaysWhatKeepsATargetFromBeingWrittenAndKnowsPicturesByTheirLastExtension)
+{
+    const OnExit writable{[] { SetFileAttributesA("ro.bmp", FILE_ATTRIBUTE_NORMAL); }};
+    Program app;
+    CreateDirectoryA("gone", nullptr);
+    const std::string folder = ToUpper(CurrentDirectory());
+    const std::tuple<const char*, std::function<void()>, std::string> cases[] = {
+        {"ro.bmp",
+         [] {
+             PutTextFile("ro.bmp", "old");
+             SetFileAttributesA("ro.bmp", FILE_ATTRIBUTE_READONLY);
+         },
+         "'RO.BMP' is a Read Only File.\nIt can not be written over.\nPlease retry."},
+        {"dir.bmp", [] { CreateDirectoryA("dir.bmp", nullptr); },
+         "'DIR.BMP'\nA Directory or Special file with this\nname Already Exists. Please retry."},
+        // The program's current folder is now that one, which only the host can take away.
+        {"gone\\new.bmp", [] { ASSERT_EQ(RunHostCommand("rmdir gone").status, 0); },
+         "'" + folder + "\\GONE\\' is an Invalid Directory.\nPlease retry."},
+    };
+    const ProgramDialog dialog = AskToPrint(app);
+    for (const auto& [name, spoil, complaint] : cases) {
+        dialog.Press(IDC_TARGET_BROWSE);
+        app.ChooseFile(name);
+        spoil();
+        dialog.Press(IDOK);
+        EXPECT_EQ(app.AnswerBox(), complaint);
+        EXPECT_EQ(app.FrontDialog(), dialog) << name;
+    }
+    EXPECT_EQ(FileText("ro.bmp"), "old");
+
+    dialog.Press(IDC_TARGET_BROWSE);
+    app.ChooseFile("a.tif.doc");
+    EXPECT_EQ(dialog.Text(IDC_TARGET_BYTES), "No Print File Active");
+    EXPECT_FALSE(dialog.IsEnabled(IDOK));
+    dialog.Press(IDCANCEL);
+    EXPECT_FALSE(FileExists("a.tif.doc"));
 }
 
 } // namespace

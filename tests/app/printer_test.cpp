@@ -59,8 +59,20 @@ protected:
     TestScene scene;
 };
 
-TEST_F(Printers, ASceneIsPrintedAsItRenders)
+// The pictures that Print to Device leaves in the system's temporary folder.
+std::vector<std::string> TemporaryPictures()
 {
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    std::vector<std::string> names = FilesHere(folder);
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with("ZEL"); });
+    return names;
+}
+
+TEST_F(Printers, ASceneIsPrintedAsItRendersThroughAPictureOfItsOwn)
+{
+    PutTextFile("ZELP2DEV.TGA", "somebody's picture");
+    const std::vector<std::string> temporary = TemporaryPictures();
     Program app;
     app.Open(scene);
     app.Command(CMD_PRINT_TO_DEVICE);
@@ -69,7 +81,8 @@ TEST_F(Printers, ASceneIsPrintedAsItRenders)
     app.SaveScreen("intermediate_file");
     intermediate.Press(IDOK);
     ExpectTheRenderFrom(app, "First");
-    EXPECT_FALSE(FileExists("ZELP2DEV.TGA"));
+    EXPECT_EQ(FileText("ZELP2DEV.TGA"), "somebody's picture");
+    EXPECT_EQ(TemporaryPictures(), temporary);
 }
 
 TEST_F(Printers, APictureGoesWherePrintSetupSaysAndAStoppedRenderNowhere)

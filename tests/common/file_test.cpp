@@ -48,3 +48,29 @@ TEST(ReplacingFile, RefusesAReadOnlyTargetAndAMissingFolder)
     SetFileAttributesA("A.DAT", FILE_ATTRIBUTE_NORMAL);
     EXPECT_FALSE(WriteWholeFile("NOWHERE\\A.DAT", {}));
 }
+
+TEST(ReplacingFile, KeepsTheAttributesOfTheFileItReplaces)
+{
+    constexpr DWORD kMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+    PutTextFile("A.DAT", "old");
+    ASSERT_TRUE(SetFileAttributesA("A.DAT", kMarks));
+    ASSERT_EQ(GetFileAttributesA("A.DAT") & kMarks, kMarks);
+    EXPECT_TRUE(WriteWholeFile("A.DAT", {reinterpret_cast<const uint8_t*>("new"), 3}));
+    EXPECT_EQ(FileText("A.DAT"), "new");
+    EXPECT_EQ(GetFileAttributesA("A.DAT") & kMarks, kMarks);
+    SetFileAttributesA("A.DAT", FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(NewFile, NeverTakesTheNameOfAnother)
+{
+    std::vector<std::string> made;
+    for (int i = 0; i < 3; ++i) {
+        std::optional<NewFile> file = CreateNewFile(CurrentDirectory(), "ZEL", ".TGA");
+        ASSERT_TRUE(file);
+        made.emplace_back(FileNameOf(file->path));
+    }
+    std::ranges::sort(made);
+    EXPECT_EQ(FilesHere(), made);
+    EXPECT_TRUE(made[0].starts_with("ZEL") && made[0].ends_with(".TGA") && made[0].size() == 11) << made[0];
+    EXPECT_FALSE(CreateNewFile("NOWHERE", "ZEL", ".TGA"));
+}

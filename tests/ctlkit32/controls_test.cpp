@@ -4,6 +4,7 @@
 #include "tests/ctlkit32/test_window.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/import_patch.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/picture.h"
 
 #include <colordlg.h>
@@ -162,6 +163,21 @@ TEST(CustomColors, AnIncompleteColourIsIgnored)
     EXPECT_EQ(loaded[0], RGB(1, 2, 3));
     EXPECT_EQ(loaded[1], kTeal);
     SaveCustomColors(before);
+}
+
+BOOL WINAPI RefuseSettingsWrite(const char*, const char*, const char*, const char*)
+{
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+}
+
+TEST(CustomColors, TheUserIsToldWhenTheyCannotBeKept)
+{
+    const ImportPatch refuse{"WritePrivateProfileStringA", RefuseSettingsWrite, "prof32"};
+    const MessageBoxes boxes;
+    const DialogScript user{[](HWND dialog) { Press(dialog, IDOK); }};
+    EXPECT_EQ(ChooseChipColor(nullptr), CHIP_CHOICE_COLOR);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'ORVLUM.INI' file could not be written!"});
 }
 
 TEST(Line, RunsThroughTheMiddle)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -284,6 +286,25 @@ TEST(CommonDialogs, ThePaletteOffersNoScreenPicker)
         SaveDialogPicture(dialog, "running_palette");
     }};
     EXPECT_FALSE(EditColorPalette(nullptr));
+}
+
+std::set<std::string> gKeysTried;
+
+BOOL WINAPI FailSettingsWrite(const char*, const char* key, const char*, const char*)
+{
+    gKeysTried.insert(key);
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+}
+
+TEST(CommonDialogs, ThePaletteTellsWhenItsColoursCannotBeKept)
+{
+    const ImportPatch refuse{"WritePrivateProfileStringA", FailSettingsWrite, "prof32"};
+    const MessageBoxes boxes;
+    const DialogScript user{[](HWND dialog) { Press(dialog, IDOK); }};
+    EXPECT_TRUE(EditColorPalette(nullptr));
+    EXPECT_EQ(boxes.Texts(), Texts{"'ORVLUM.INI' file could not be written!"});
+    EXPECT_EQ(gKeysTried, std::set<std::string>{"RCOLOR0"}) << "the first failure ends the save";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "lvdesk/base/app.h"
 #include "lvdesk/files/scene_file.h"
+#include "lvdesk/print/picture_render.h"
 #include "lvdesk/print/queue_file.h"
 #include "tests/support/host.h"
 #include "tests/support/import_patch.h"
@@ -159,8 +160,8 @@ TEST(Queue, RunsWaitingAndInterruptedJobsOfTheStartupFolder)
     }
     EXPECT_EQ(StatusesAndErrors(), (std::vector<std::pair<int, int>>{{4, 0}, {4, 0}, {4, 0}}));
     EXPECT_EQ(QueueFile{}.Entry(0).state.seconds, 77);
-    EXPECT_EQ(FilesHere(),
-              (std::vector<std::string>{"PQUEUE.ZEL", "active.bmp", "active.wsc", "added.bmp", "done.wsc"}));
+    EXPECT_EQ(FilesHere(), (std::vector<std::string>{"PQUEUE.ZEL", "active.bmp", "active.wsc", "added.bmp",
+                                                     "added.wsc", "done.wsc"}));
     EXPECT_EQ(LoadPicture("active.bmp").At(55, 42), RGB(255, 0, 0));
     EXPECT_EQ(boxes.Texts(),
               std::vector<std::string>{"Scene added.wsc has completed.\nRendering to image added.bmp."});
@@ -184,6 +185,26 @@ TEST(Queue, AFailedJobGetsItsCodeDeletesNothingAndLetsTheNextRun)
     EXPECT_EQ(FilesHere(), (std::vector<std::string>{"PQUEUE.ZEL", "a.bmp", "a.wsc", "b.wsc", "c.wsc",
                                                      "d.bmp", "d.wsc", "e.bmp", "e.wsc"}));
     EXPECT_EQ(FileText("a.bmp"), "older");
+}
+
+TEST(Queue, DeletesOnlyThePictureThatItMadeForThePrinterWhateverTheFlagsSay)
+{
+    std::vector jobs{SceneJob("made", FROM_QUEUE), SceneJob("named", FROM_QUEUE),
+                     SceneJob("kept", FROM_QUEUE)};
+    for (PrintJob& job : jobs)
+        job.flags = FROM_SCENE | PRINT_TO_DEVICE | FROM_QUEUE;
+    jobs[2].flags |= SAVE_IMAGE_FILE;
+    PutTextFile("named.bmp", "somebody's picture");
+    ASSERT_TRUE(
+        RunPrintToFile({.owner = TestScene{}, .imageName = "given.bmp", .outputBitmap = {0, 0, 9, 9}}));
+    const std::string given = gApp.startupDirectory + "given.bmp";
+    jobs.push_back({.queueName = given, .imageName = given, .flags = FROM_IMAGE | PRINT_TO_DEVICE});
+    ASSERT_TRUE(QueueFile{}.Write(jobs));
+
+    RestartPrintQueue();
+    EXPECT_EQ(StatusesAndErrors(), (std::vector<std::pair<int, int>>(4, {4, 0})));
+    EXPECT_EQ(FilesHere(), (std::vector<std::string>{"PQUEUE.ZEL", "given.bmp", "kept.bmp", "kept.wsc",
+                                                     "made.wsc", "named.bmp", "named.wsc"}));
 }
 
 TEST(Queue, NothingRunsThatCannotBeRecorded)

@@ -2,6 +2,7 @@
 
 #include "common/owner.h"
 #include "common/path.h"
+#include "common/text.h"
 #include "tests/support/faults.h"
 #include "tests/support/host.h"
 
@@ -81,19 +82,137 @@ TEST_F(Settings, ThePublicFlagChoosesTheFile)
     EXPECT_EQ(ValueIn(private_, "key"), "private");
 }
 
-HANDLE WINAPI DenyAccess(const char*, DWORD, DWORD, SECURITY_ATTRIBUTES*, DWORD, DWORD, HANDLE)
+// What the library sees as the Windows folder and as application data, inside the test's folder.
+std::string gWindows, gAppData;
+
+UINT WINAPI FakeWindowsDirectory(char* buffer, UINT size)
 {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return INVALID_HANDLE_VALUE;
+    return CopyText({buffer, size}, gWindows) ? static_cast<UINT>(gWindows.size()) : 0;
 }
 
-TEST_F(Settings, AnAccountThatCannotWriteTheWindowsDirectoryUsesItsApplicationData)
+HRESULT WINAPI FakeFolderPath(HWND, int, HANDLE, DWORD, char* path)
 {
-    const ImportPatch create{"CreateFileA", DenyAccess, "prof32"};
-    EXPECT_TRUE(WriteProStr(kSection, "key", "mine"));
-    EXPECT_STREQ(GetProStr(kSection, "key"), "mine");
-    EXPECT_EQ(ValueIn(personal_, "key"), "mine");
-    EXPECT_EQ(ValueIn(private_, "key"), "none");
+    CopyText({path, MAX_PATH}, gAppData);
+    return S_OK;
+}
+
+BOOL WINAPI RefuseWindowsFolder(const char* section, const char* key, const char* value, const char* file)
+{
+    if (std::string_view{file}.starts_with(gWindows)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    return WritePrivateProfileStringA(section, key, value, file);
+}
+
+// The library of a program that has just started, with a Windows folder and application data of its own.
+class FreshStart : Pinned {
+public:
+    FreshStart() = default;
+
+    const char* Name() const { return name_.c_str(); }
+    std::string Get(const char* section, const char* key) const
+    {
+        return Export<decltype(&GetProStr)>("GetProStr")(section, key);
+    }
+    bool Write(const char* section, const char* key, const char* value) const
+    {
+        return Export<decltype(&WriteProStr)>("WriteProStr")(section, key, value);
+    }
+
+private:
+    template <class Function>
+    Function Export(const char* name) const
+    {
+        return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library_, name)));
+    }
+
+    static std::string Copy()
+    {
+        static int count = 0;
+        gWindows = JoinPath(CurrentDirectory(), "windows");
+        gAppData = JoinPath(CurrentDirectory(), "appdata");
+        CreateDirectoryA(gWindows.c_str(), nullptr);
+        CreateDirectoryA(gAppData.c_str(), nullptr);
+        const std::string name = Format("start%d", ++count);
+        CopyFileA((ProgramFolder() + "prof32.dll").c_str(), (name + ".dll").c_str(), FALSE);
+        return name;
+    }
+
+    const std::string name_ = Copy();
+    const OwnedLibrary library_{LoadLibraryA(JoinPath(CurrentDirectory(), name_ + ".dll").c_str())};
+    const ImportPatch windows_{"GetWindowsDirectoryA", FakeWindowsDirectory, name_.c_str()};
+    const ImportPatch appData_{"SHGetFolderPathA", FakeFolderPath, name_.c_str()};
+};
+
+int gFilesOpened = 0;
+
+HANDLE WINAPI CountOpening(const char* path, DWORD access, DWORD share, SECURITY_ATTRIBUTES* security,
+                           DWORD disposition, DWORD flags, HANDLE model)
+{
+    ++gFilesOpened;
+    return CreateFileA(path, access, share, security, disposition, flags, model);
+}
+
+TEST(PrivateFile, IsFoundOnceAStartWithoutMakingAnyFile)
+{
+    const FreshStart start;
+    const ImportPatch count{"CreateFileA", CountOpening, start.Name()};
+    PutTextFile("windows\\ORVLUM.INI", "");
+    for (int i = 0; i < 48; ++i) {
+        const std::string key = Format("RCOLOR%d", i);
+        ASSERT_TRUE(start.Write("CustomColors", key.c_str(), "7"));
+        ASSERT_EQ(start.Get("CustomColors", key.c_str()), "7");
+    }
+    EXPECT_EQ(gFilesOpened, 1) << "to see that the file can be written";
+    EXPECT_EQ(FilesHere("windows"), std::vector<std::string>{"ORVLUM.INI"});
+    EXPECT_EQ(FilesHere("appdata"), std::vector<std::string>{});
+}
+
+TEST(PrivateFile, OneThatCanOnlyBeReadIsReadAndCopiedWhereChangesAreKept)
+{
+    const std::string shared =
+        "[Font Substitutions]\r\nArial=Liberation Sans\r\n[CustomColors]\r\nRCOLOR0=12\r\n";
+    const FreshStart start;
+    PutTextFile("windows\\ORVLUM.INI", shared);
+    PutTextFile("windows\\ORVLUM.TMP", "somebody's file");
+    SetFileAttributesA("windows\\ORVLUM.INI", FILE_ATTRIBUTE_READONLY);
+
+    EXPECT_EQ(start.Get("CustomColors", "RCOLOR0"), "12");
+    EXPECT_TRUE(start.Write("CustomColors", "GCOLOR0", "34"));
+    EXPECT_EQ(start.Get("Font Substitutions", "Arial"), "Liberation Sans");
+    EXPECT_EQ(start.Get("CustomColors", "GCOLOR0"), "34");
+    EXPECT_EQ(FilesHere("windows"), (std::vector<std::string>{"ORVLUM.INI", "ORVLUM.TMP"}));
+    EXPECT_EQ(FileText("windows\\ORVLUM.INI"), shared);
+    EXPECT_EQ(FileText("windows\\ORVLUM.TMP"), "somebody's file");
+
+    const std::string personal = "appdata\\Lumivane\\ORVLUM.INI";
+    EXPECT_EQ(GetFileAttributesA(personal.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    char value[64];
+    GetPrivateProfileStringA("Font Substitutions", "Arial", "", value, sizeof value,
+                             JoinPath(CurrentDirectory(), personal).c_str());
+    EXPECT_STREQ(value, "Liberation Sans");
+    const FreshStart next;
+    EXPECT_EQ(next.Get("CustomColors", "GCOLOR0"), "34") << "the account's own file is read from then on";
+    SetFileAttributesA("windows\\ORVLUM.INI", FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(PrivateFile, TheFirstWriteMakesItInTheWindowsFolderOrWhereverItCan)
+{
+    {
+        const FreshStart start;
+        EXPECT_EQ(start.Get("CustomColors", "RCOLOR0"), "");
+        EXPECT_TRUE(start.Write("CustomColors", "RCOLOR0", "1"));
+        EXPECT_EQ(FilesHere("windows"), std::vector<std::string>{"ORVLUM.INI"});
+        EXPECT_EQ(FilesHere("appdata"), std::vector<std::string>{});
+        ASSERT_TRUE(DeleteFileA("windows\\ORVLUM.INI"));
+    }
+    const FreshStart start;
+    const ImportPatch refuse{"WritePrivateProfileStringA", RefuseWindowsFolder, start.Name()};
+    EXPECT_TRUE(start.Write("CustomColors", "RCOLOR0", "2"));
+    EXPECT_EQ(start.Get("CustomColors", "RCOLOR0"), "2");
+    EXPECT_EQ(FilesHere("windows"), std::vector<std::string>{});
+    EXPECT_EQ(FilesHere("appdata\\Lumivane"), std::vector<std::string>{"ORVLUM.INI"});
 }
 
 TEST(BinaryFile, IsReadUpToTheCountOrItsEnd)

@@ -118,10 +118,10 @@ void PutTextFile(const std::string& path, const std::string& text)
         throw std::runtime_error{"Cannot write " + path};
 }
 
-std::vector<std::string> FilesHere()
+std::vector<std::string> FilesHere(const std::string& folder)
 {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator{"."})
+    for (const fs::directory_entry& entry : fs::directory_iterator{folder})
         names.push_back(entry.path().filename().string());
     std::ranges::sort(names);
     return names;

@@ -47,5 +47,5 @@ std::string FileText(const std::string& path);
 void PutFile(const std::string& path, const std::vector<uint8_t>& bytes);
 void PutTextFile(const std::string& path, const std::string& text);
 
-// The names in the current directory, sorted.
-std::vector<std::string> FilesHere();
+// The names in the current directory, or in that folder, sorted.
+std::vector<std::string> FilesHere(const std::string& folder = ".");

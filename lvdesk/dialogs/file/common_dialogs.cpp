@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "ctlkit32/ctlkit32.h"
 #include "lvdesk/base/app.h"
+#include "lvdesk/base/messages.h"
 #include "lvdesk/dialogs/file/common_dialogs_ids.h"
 
 #include <commdlg.h>
@@ -95,6 +96,7 @@ bool EditColorPalette(HWND owner)
     if (!ChooseColorA(&request))
         return false;
     gPalette.lastChosen = request.rgbResult;
-    SaveCustomColors(gPalette.custom);
+    if (!SaveCustomColors(gPalette.custom))
+        ShowMessageBox(owner, MSG_FILE_UNWRITABLE, "ORVLUM.INI");
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 enum class FileFolder { Scene, Import, Export, PictureOpen, PictureSave };
 
@@ -45,6 +46,10 @@ enum class SaveLayout {
 // Proposes the target and lets the user change it. False, with the target untouched, when cancelled.
 bool SaveImageFileDialog(HWND owner, const char* title, PictureTarget& target,
                          SaveLayout layout = SaveLayout::WithName);
+
+// Asks before an existing file is written over, and tells why a path cannot be written at all. True when
+// it may be written. `shown` is the path as the messages name it.
+bool MayWriteFile(HWND owner, const std::string& path, std::string_view shown);
 
 // The extension of the picture type last chosen, without its dot; "tga" at first.
 const std::string& GetPictureExtension();

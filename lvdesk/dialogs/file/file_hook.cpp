@@ -8,6 +8,7 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/dialogs/file/disk_info.h"
+#include "lvdesk/dialogs/file/file_dialogs.h"
 #include "lvdesk/dialogs/file/file_dialogs_ids.h"
 #include "lvdesk/dialogs/file/file_styles.h"
 #include "lvdesk/dialogs/file/search_dialog.h"
@@ -64,22 +65,18 @@ bool AcceptsPath(HWND dialog, const std::string& path)
         return false;
     };
 
-    const bool writing = gOpen->options.kind != FileDialogKind::Open;
     if (!IsShortName(name))
         return refuse(MSG_INVALID_FILE_NAME, name);
-    if (writing && IsCDROMDrive(path))
-        return refuse(MSG_DISK_IS_CD_ROM, {});
+    if (gOpen->options.kind != FileDialogKind::Open)
+        return MayWriteFile(dialog, path, shown);
 
-    switch (writing ? CheckFileName(path.c_str()) : CheckReadFileName(path.c_str())) {
+    switch (CheckReadFileName(path.c_str())) {
     case FILECHECK_OK: return true;
-    case FILECHECK_EXISTS: return ShowMessageBox(dialog, MSG_OVERWRITE_FILE, name);
-    case FILECHECK_READ_ONLY: return refuse(MSG_FILE_READ_ONLY, name);
-    case FILECHECK_UNWRITABLE: return refuse(MSG_NAME_IS_SPECIAL, name);
     case FILECHECK_MISSING: return refuse(MSG_FILE_NOT_FOUND, name);
     case FILECHECK_UNREADABLE: return refuse(MSG_FILE_IS_SPECIAL, name);
     case FILECHECK_BAD_DIRECTORY: return refuse(MSG_INVALID_DIRECTORY, FolderOf(shown));
+    default: return false;
     }
-    return false;
 }
 
 // The extension is added here because Wine's old-style dialog adds none.
@@ -208,6 +205,25 @@ std::string FilterList(std::span<const FileFilter> filters)
 }
 
 } // namespace
+
+bool MayWriteFile(HWND owner, const std::string& path, std::string_view shown)
+{
+    const std::string_view name = FileNameOf(shown);
+    const auto refuse = [&](MessageId message, std::string_view subject) {
+        ShowMessageBox(owner, message, subject);
+        return false;
+    };
+    if (IsCDROMDrive(path))
+        return refuse(MSG_DISK_IS_CD_ROM, {});
+    switch (CheckFileName(path.c_str())) {
+    case FILECHECK_OK: return true;
+    case FILECHECK_EXISTS: return ShowMessageBox(owner, MSG_OVERWRITE_FILE, name);
+    case FILECHECK_READ_ONLY: return refuse(MSG_FILE_READ_ONLY, name);
+    case FILECHECK_UNWRITABLE: return refuse(MSG_NAME_IS_SPECIAL, name);
+    case FILECHECK_BAD_DIRECTORY: return refuse(MSG_INVALID_DIRECTORY, FolderOf(shown));
+    default: return false;
+    }
+}
 
 extern "C" UINT_PTR CALLBACK CommonOpenDlgHookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {

@@ -8,6 +8,7 @@
 #include "lvdesk/dialogs/file/file_styles.h"
 #include "lvdesk/dialogs/kit/form.h"
 #include "lvdesk/dialogs/print/print_file_ids.h"
+#include "lvdesk/pictures/file_type.h"
 #include "lvdesk/print/output_size.h"
 
 namespace {
@@ -50,7 +51,7 @@ struct TargetDraft {
 
 std::string BytesLine(const TargetDraft& draft)
 {
-    if (draft.job.imageName.empty())
+    if (!IsPictureType(GetFileTypeCode(draft.job.imageName)))
         return "No Print File Active";
     const SIZE size = draft.Size();
     return "Size: " + FormatThousands(int64_t{size.cx} * size.cy * (draft.job.bitsPerPixel / 8)) +
@@ -130,8 +131,7 @@ void SizeRows(Form& form, TargetDraft& draft)
 // The queue asks about all its targets at once, when it is started.
 bool MayWrite(HWND dialog, const PrintJob& job)
 {
-    return !(job.flags & FROM_MENU) || CheckFileName(job.imageName.c_str()) == FILECHECK_OK ||
-           ShowMessageBox(dialog, MSG_OVERWRITE_FILE, ToUpper(FileNameOf(job.imageName)));
+    return !(job.flags & FROM_MENU) || MayWriteFile(dialog, job.imageName, ToUpper(job.imageName));
 }
 
 void TargetForm(Form& form, TargetDraft& draft)
@@ -147,7 +147,7 @@ void TargetForm(Form& form, TargetDraft& draft)
     form.Check(IDC_TONE_WHEN_DONE, gShared.toneWhenDone);
     form.Note(IDC_SETUP_NOTE_FIRST, IDC_SETUP_NOTE_LAST);
 
-    const bool hasTarget = !job.imageName.empty();
+    const bool hasTarget = IsPictureType(GetFileTypeCode(job.imageName));
     form.Enable({IDOK, IDC_TONE_WHEN_DONE, IDC_TARGET_WIDTH, IDC_TARGET_HEIGHT, IDC_TARGET_DPI}, hasTarget);
     if (form.Button(IDOK) && hasTarget && MayWrite(form.Window(), job))
         form.End(IDOK);

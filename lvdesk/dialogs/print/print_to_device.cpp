@@ -1,5 +1,6 @@
 #include "lvdesk/dialogs/print/print_to_device.h"
 
+#include "common/file.h"
 #include "common/path.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
@@ -26,17 +27,36 @@ bool Print(HDC printer, const ImageDIB& picture)
     return PrintPicture(printer, picture, "Local");
 }
 
+// A new file of its own in the system's temporary folder, so that no file of the user's is written over.
+std::optional<std::string> CreateTemporaryPicture()
+{
+    char folder[MAX_PATH] = "";
+    const DWORD length = GetTempPathA(MAX_PATH, folder);
+    std::optional<NewFile> created;
+    if (length > 0 && length < MAX_PATH)
+        created = CreateNewFile(folder, "ZEL", ".TGA");
+    else
+        folder[0] = '\0';
+    if (!created) {
+        ShowMessageBox(gApp.frame, MSG_IMAGE_UNWRITABLE, JoinPath(folder, "ZEL????.TGA"));
+        return std::nullopt;
+    }
+    return std::move(created->path);
+}
+
 // Null when the render was stopped or has failed.
 OwnedImageDIB RenderThroughFile(HDC scene, SIZE size)
 {
-    PrintJob job{
-        .owner = scene, .imageName = JoinPath(CurrentDirectory(), "ZELP2DEV.TGA"), .bitsPerPixel = 32};
+    const std::optional<std::string> path = CreateTemporaryPicture();
+    if (!path)
+        return nullptr;
+    const OnExit removeFile{[&] { DeleteFileA(path->c_str()); }};
+    PrintJob job{.owner = scene, .imageName = *path, .bitsPerPixel = 32};
     job.SetPictureSize(size);
     AuxDebugPrint("Print scene to %ld x %ld temp image.\n", size.cx, size.cy);
     if (!ForegroundImagePrint(job, true))
         return nullptr;
 
-    const OnExit removeFile{[&] { DeleteFileA(job.imageName.c_str()); }};
     OwnedImageDIB picture = CreateImageDIB(size);
     if (!picture) {
         ShowMessageBox(gApp.frame, MSG_NO_MEMORY_TO_PRINT);

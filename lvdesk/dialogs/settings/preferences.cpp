@@ -149,8 +149,13 @@ void EditPreferences()
     // The values are edited in place, so that the dialog's own field sounds the error tone just chosen.
     const UserDefaults before = gUserDefaults;
     bool flashLabelLit = false;
-    if (RunDialog("PREFERENCES", gApp.frame, PreferencesForm, flashLabelLit) != IDOK)
+    const bool confirmed = RunDialog("PREFERENCES", gApp.frame, PreferencesForm, flashLabelLit) == IDOK;
+    if (!confirmed)
         gUserDefaults = before;
     SetUndoLevels(gUserDefaults.undoLevels);
-    SaveUserDefaults();
+    // After Cancel nothing of the user's is lost if the file stays as it was.
+    if (confirmed)
+        SaveUserDefaultsOrTell(gApp.frame);
+    else
+        SaveUserDefaults();
 }
