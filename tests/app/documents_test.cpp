@@ -255,6 +255,27 @@ TEST(Windows, OneThatIsMaximisedAgainForLackOfRoomKeepsItsPlaceInTheFramesTitle)
     EXPECT_EQ(RemoteText(app.Frame()), title);
 }
 
+TEST(Windows, WhileOneIsMaximisedEveryNewOneOpensMaximisedToo)
+{
+    Program app;
+    ASSERT_TRUE(WriteSceneFile(TestScene{}, "given.wsc"));
+    app.Command(CMD_NEW);
+    EXPECT_TRUE(IsZoomed(app.Document()));
+    app.Command(CMD_OPEN_SCENE);
+    app.ChooseFile("given.wsc");
+    EXPECT_TRUE(IsZoomed(app.Document()));
+    EXPECT_TRUE(ToUpper(RemoteText(app.Frame())).ends_with("\\GIVEN.WSC]")) << RemoteText(app.Frame());
+    OpenPicture(app, "red.bmp");
+    EXPECT_TRUE(IsZoomed(app.Document()));
+    app.Keys({VK_CONTROL, VK_F6});
+    EXPECT_TRUE(IsZoomed(app.Document()));
+    EXPECT_EQ(app.Documents().size(), 4U);
+
+    app.Command(CMD_CASCADE);
+    app.Command(CMD_NEW);
+    EXPECT_FALSE(IsZoomed(app.Document()));
+}
+
 TEST(Windows, NoToolOutlivesItsWindowsTurn)
 {
     Program app{{"NOSAVECHECK=1"}};
