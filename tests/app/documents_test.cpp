@@ -276,6 +276,26 @@ TEST(Windows, WhileOneIsMaximisedEveryNewOneOpensMaximisedToo)
     EXPECT_FALSE(IsZoomed(app.Document()));
 }
 
+TEST(Windows, AnInactiveSceneFollowsNoMouseButPassesOnWhatElseItGets)
+{
+    Program app;
+    app.Command(CMD_NEW);
+    const HWND inactive = app.Documents().at(1);
+    app.Command(CMD_BUILD_TEXT);
+    app.Click(Inches(2, 2));
+    app.Type("ab");
+    const std::string position = app.Status(PANE_POSITION);
+    PostMessageA(inactive, WM_MOUSEMOVE, 0, MAKELPARAM(300, 300));
+    PostMessageA(inactive, WM_CHAR, 'c', 1);
+    app.Settle();
+    EXPECT_EQ(app.Status(PANE_POSITION), position);
+    app.Click(Inches(5, 5));
+
+    const auto saved = app.SavedScene();
+    ASSERT_EQ(saved->Elements().size(), 1U);
+    EXPECT_EQ(saved->Elements()[0]->data.text.Runs().back().Text(), "abc");
+}
+
 TEST(Windows, NoToolOutlivesItsWindowsTurn)
 {
     Program app{{"NOSAVECHECK=1"}};
