@@ -60,6 +60,19 @@ TEST(Scenes, SaveAsksForANameOnlyOnceAndTheFileIsAmongTheRecentOnes)
     EXPECT_EQ(app.ColorAt(Inches(6, 4)), RGB(255, 255, 0));
 }
 
+TEST(Scenes, ReachedInAnotherCaseTheyKeepTheNameOnDiskAndOneRecentEntry)
+{
+    Program app;
+    ASSERT_TRUE(WriteSceneFile(TestScene{}, "Plan.wsc"));
+    for (const char* typed : {"PLAN.WSC", "plan.wsc"}) {
+        app.Command(CMD_OPEN_SCENE);
+        app.ChooseFile(typed);
+        EXPECT_EQ(FileNameOf(app.Title()), "Plan.wsc");
+    }
+    EXPECT_EQ(FileNameOf(app.Menu(CMD_RECENT_FIRST).text), "Plan.wsc");
+    EXPECT_FALSE(app.Menu(CMD_RECENT_FIRST + 1).exists);
+}
+
 TEST(Scenes, AnObjectFileNeverCountsAsSavingTheScene)
 {
     Program app;
