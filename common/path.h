@@ -1,6 +1,8 @@
 // Taking Windows paths apart and putting them together.
 #pragma once
 
+#include "common/owner.h"
+#include "common/text.h"
 #include "common/win32.h"
 
 #include <string>
@@ -69,4 +71,28 @@ inline std::string CurrentDirectory()
     char path[MAX_PATH];
     const DWORD length = GetCurrentDirectoryA(MAX_PATH, path);
     return {path, length < MAX_PATH ? length : 0};
+}
+
+// The full path with each name spelled as the disk keeps it, and the drive letter in capitals, so that one
+// file always gives one text. From the first name that cannot be found on, the path stays as it was.
+inline std::string PathAsStored(std::string_view path)
+{
+    if (DriveOf(path).empty() || path.find_first_of("*?") != path.npos)
+        return std::string{path};
+    std::string stored{DriveOf(path)};
+    stored[0] = ToUpper(stored[0]);
+    for (size_t at = stored.size(); at < path.size();) {
+        if (path[at] == '\\')
+            stored += path[at++];
+        const size_t end = std::min(path.find('\\', at), path.size());
+        const std::string_view name = path.substr(at, end - at);
+        WIN32_FIND_DATAA entry;
+        const bool plain = !name.empty() && name != "." && name != "..";
+        const OwnedFind found{plain ? FindFirstFileA((stored + std::string{name}).c_str(), &entry) : nullptr};
+        if (!found)
+            return stored.append(path.substr(at));
+        stored += entry.cFileName;
+        at = end;
+    }
+    return stored;
 }

@@ -86,11 +86,16 @@ inline std::string ToUpper(std::string_view text)
     return upper;
 }
 
+constexpr char ToLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 inline std::string ToLower(std::string_view text)
 {
     std::string lower{text};
     for (char& c : lower)
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        c = ToLower(c);
     return lower;
 }
 

@@ -20,6 +20,7 @@ enum TitleString : UINT {
     kUndoTitle = 806,
     kQueueTitle = 807,
     kImageUseTitle = 808,
+    kPrinterTitle = 809,
     kMemoryTitle = 901,
     kClassTitle = 902,
     kSignonTitle = 903,
@@ -74,6 +75,7 @@ constexpr MessageRow kMessages[] = {
     {MSG_QUEUE_ACTIVE, kWarning, 639, kQueueTitle},
     {MSG_DEBUG, kWarning, 640, kDebugTitle},
     {MSG_FILE_UNWRITABLE, kWarning, 641, kFileTitle},
+    {MSG_NO_PRINTER, kWarning, 642, kPrinterTitle},
 };
 
 constexpr size_t kMaxTextLength = 251;

@@ -48,6 +48,7 @@ enum MessageId : int {
     MSG_QUEUE_ACTIVE = 38,
     MSG_DEBUG = 39,
     MSG_FILE_UNWRITABLE = 40,
+    MSG_NO_PRINTER = 41,
 };
 
 // Shows the message with `first` and `second` in place of its "%s". True for OK or Yes; false for No,

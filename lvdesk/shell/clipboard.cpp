@@ -15,6 +15,7 @@
 #include "lvdesk/render/wait_cursor.h"
 #include "lvdesk/scene/registry.h"
 #include "lvdesk/shell/pasted_text.h"
+#include "lvdesk/shell/tool_routing.h"
 
 #include <tuple>
 
@@ -98,6 +99,8 @@ bool PasteText(HDC dc)
         CF_TEXT, [&](ByteSpan block) { text = CreatePastedText(dc, ByteReader{block}.Text(block.size())); });
     if (!text)
         return false;
+    // Placing the text is a tool of its own, and a builder left half-way would later be fed another element.
+    CancelToolMode();
     BeginPasteTextGE(dc, std::move(text), kPastedTextOrigin);
     return true;
 }

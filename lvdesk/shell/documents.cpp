@@ -26,13 +26,22 @@ HWND CreateDocumentWindow(const char* windowClass, const std::string& title, con
                     MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
     }
+    // Otherwise the client restores the maximised window first, and every window jumps.
+    BOOL maximised = FALSE;
+    SendMessageA(gApp.client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised));
+    const DWORD shown = maximised ? WS_MAXIMIZE : 0;
     const MDICREATESTRUCTA request{windowClass,      title.c_str(), gApp.instance,
                                    placement.x,      placement.y,   placement.width,
-                                   placement.height, style,         reinterpret_cast<LPARAM>(parameter)};
-    const LRESULT window = SendMessageA(gApp.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&request));
+                                   placement.height, style | shown, reinterpret_cast<LPARAM>(parameter)};
+    const auto window = reinterpret_cast<HWND>(
+        SendMessageA(gApp.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&request)));
     if (!window)
         ShowMessageBox(gApp.frame, MSG_OUT_OF_MEMORY);
-    return reinterpret_cast<HWND>(window);
+    // Wine leaves the frame's title naming the window that was maximised before; a new title puts this one's
+    // there.
+    else if (maximised)
+        SetWindowTextA(window, title.c_str());
+    return window;
 }
 
 HDC AttachDocumentDC(HWND window)

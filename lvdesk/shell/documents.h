@@ -12,7 +12,8 @@ struct Placement {
     int width = CW_USEDEFAULT, height = CW_USEDEFAULT;
 };
 
-// Null, after telling the user, when too many are open or memory runs out.
+// Null, after telling the user, when too many are open or memory runs out. It opens maximised while the
+// active one is.
 HWND CreateDocumentWindow(const char* windowClass, const std::string& title, const Placement& placement,
                           DWORD style = 0, void* parameter = nullptr);
 

@@ -65,8 +65,10 @@ bool ReadPixels(const std::string& path, ImageDIB& image, bool fullSize)
 
 } // namespace
 
-bool OpenSceneFile(const std::string& path)
+bool OpenSceneFile(const std::string& chosen)
 {
+    // Search hands back its folders lower-cased, and the title should not depend on the way in.
+    const std::string path = PathAsStored(chosen);
     if (GetFileTypeCode(path) != FT_WSC)
         return Fail(MSG_SCENE_UNREADABLE, path);
     const HWND window = CreateSceneWindow(path);
@@ -122,8 +124,9 @@ SIZE SizeToHold(SIZE picture, ULONGLONG availableBytes, bool withUndoCopy)
     return picture;
 }
 
-bool OpenImageFile(const std::string& path)
+bool OpenImageFile(const std::string& chosen)
 {
+    const std::string path = PathAsStored(chosen);
     const std::optional<SIZE> stored = GetImageSize(path.c_str());
     if (!stored)
         return Fail(MSG_IMAGE_UNREADABLE, path);

@@ -1,5 +1,6 @@
 #include "lvdesk/shell/recent_files.h"
 
+#include "common/path.h"
 #include "common/text.h"
 #include "lvdesk/base/commands.h"
 #include "lvdesk/shell/menus.h"
@@ -25,10 +26,13 @@ std::string AsMenuText(const std::string& path)
 
 void AddRecentFile(const std::string& path)
 {
-    if (std::ranges::count(gRecentFiles, path))
+    // Windows names a file in any case, so one file reached by two ways must not take two entries.
+    const std::string stored = PathAsStored(path);
+    if (std::ranges::any_of(gRecentFiles,
+                            [&](const std::string& entry) { return EqualsIgnoringCase(entry, stored); }))
         return;
     std::shift_right(gRecentFiles.begin(), gRecentFiles.end(), 1);
-    gRecentFiles.front() = path;
+    gRecentFiles.front() = stored;
 }
 
 const std::string& GetRecentFile(UINT command)

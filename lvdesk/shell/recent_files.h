@@ -5,7 +5,8 @@
 
 #include <string>
 
-// A file that is in the list already keeps its place.
+// A file that is in the list already, in whatever case, keeps its place. Names are kept as the disk spells
+// them.
 void AddRecentFile(const std::string& path);
 
 // The entry behind one of the commands from CMD_RECENT_FIRST on; empty when it is not used yet.

@@ -1,5 +1,6 @@
 #include "lvdesk/shell/saving.h"
 
+#include "common/path.h"
 #include "common/text.h"
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/app.h"
@@ -21,7 +22,7 @@ std::string TitleOf(HDC dc)
 
 void NameAfterFile(HDC dc, const std::string& path)
 {
-    SetWindowTextA(ZelWindowFromDC(dc), path.c_str());
+    SetWindowTextA(ZelWindowFromDC(dc), PathAsStored(path).c_str());
     AddRecentFile(path);
 }
 

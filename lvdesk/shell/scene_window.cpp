@@ -104,10 +104,11 @@ void OnPaint(HWND window, HDC dc)
     PaintScene(dc, Inflated(paint.UpdateRect(), pixel.cx, pixel.cy));
 }
 
-// The tools belong to the active document.
+// Only the active document follows the cursor; its clicks, timers, characters and cancels reach the tool
+// wherever they arrive.
 void OnToolMessage(HDC dc, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (dc != GetActiveDocDC() || !SetViewMapping(dc))
+    if ((message == WM_MOUSEMOVE && dc != GetActiveDocDC()) || !SetViewMapping(dc))
         return;
     ToolEvent event{message == WM_RBUTTONDBLCLK ? WM_RBUTTONDOWN : message, {}, wParam, lParam};
     if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)

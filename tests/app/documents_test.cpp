@@ -60,6 +60,19 @@ TEST(Scenes, SaveAsksForANameOnlyOnceAndTheFileIsAmongTheRecentOnes)
     EXPECT_EQ(app.ColorAt(Inches(6, 4)), RGB(255, 255, 0));
 }
 
+TEST(Scenes, ReachedInAnotherCaseTheyKeepTheNameOnDiskAndOneRecentEntry)
+{
+    Program app;
+    ASSERT_TRUE(WriteSceneFile(TestScene{}, "Plan.wsc"));
+    for (const char* typed : {"PLAN.WSC", "plan.wsc"}) {
+        app.Command(CMD_OPEN_SCENE);
+        app.ChooseFile(typed);
+        EXPECT_EQ(FileNameOf(app.Title()), "Plan.wsc");
+    }
+    EXPECT_EQ(FileNameOf(app.Menu(CMD_RECENT_FIRST).text), "Plan.wsc");
+    EXPECT_FALSE(app.Menu(CMD_RECENT_FIRST + 1).exists);
+}
+
 TEST(Scenes, AnObjectFileNeverCountsAsSavingTheScene)
 {
     Program app;
@@ -253,6 +266,47 @@ TEST(Windows, OneThatIsMaximisedAgainForLackOfRoomKeepsItsPlaceInTheFramesTitle)
     app.Settle();
     EXPECT_TRUE(IsZoomed(app.Document()));
     EXPECT_EQ(RemoteText(app.Frame()), title);
+}
+
+TEST(Windows, WhileOneIsMaximisedEveryNewOneOpensMaximisedToo)
+{
+    Program app;
+    ASSERT_TRUE(WriteSceneFile(TestScene{}, "given.wsc"));
+    app.Command(CMD_NEW);
+    EXPECT_TRUE(IsZoomed(app.Document()));
+    app.Command(CMD_OPEN_SCENE);
+    app.ChooseFile("given.wsc");
+    EXPECT_TRUE(IsZoomed(app.Document()));
+    EXPECT_TRUE(ToUpper(RemoteText(app.Frame())).ends_with("\\GIVEN.WSC]")) << RemoteText(app.Frame());
+    OpenPicture(app, "red.bmp");
+    EXPECT_TRUE(IsZoomed(app.Document()));
+    app.Keys({VK_CONTROL, VK_F6});
+    EXPECT_TRUE(IsZoomed(app.Document()));
+    EXPECT_EQ(app.Documents().size(), 4U);
+
+    app.Command(CMD_CASCADE);
+    app.Command(CMD_NEW);
+    EXPECT_FALSE(IsZoomed(app.Document()));
+}
+
+TEST(Windows, AnInactiveSceneFollowsNoMouseButPassesOnWhatElseItGets)
+{
+    Program app;
+    app.Command(CMD_NEW);
+    const HWND inactive = app.Documents().at(1);
+    app.Command(CMD_BUILD_TEXT);
+    app.Click(Inches(2, 2));
+    app.Type("ab");
+    const std::string position = app.Status(PANE_POSITION);
+    PostMessageA(inactive, WM_MOUSEMOVE, 0, MAKELPARAM(300, 300));
+    PostMessageA(inactive, WM_CHAR, 'c', 1);
+    app.Settle();
+    EXPECT_EQ(app.Status(PANE_POSITION), position);
+    app.Click(Inches(5, 5));
+
+    const auto saved = app.SavedScene();
+    ASSERT_EQ(saved->Elements().size(), 1U);
+    EXPECT_EQ(saved->Elements()[0]->data.text.Runs().back().Text(), "abc");
 }
 
 TEST(Windows, NoToolOutlivesItsWindowsTurn)

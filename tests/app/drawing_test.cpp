@@ -33,6 +33,13 @@ void PutOnClipboard(UINT format, HANDLE data)
     CloseClipboard();
 }
 
+void PutTextOnClipboard(std::string_view text)
+{
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, text.size() + 1);
+    std::ranges::copy(text, LockedGlobal<char>{block}.Get());
+    PutOnClipboard(CF_TEXT, block);
+}
+
 TEST(Drawing, AHouseIsSavedAsItWasDrawn)
 {
     Program app;
@@ -120,10 +127,7 @@ TEST(Drawing, FollowsTheDrawModesOfThePreferences)
 TEST(Drawing, TextAndABitmapArePastedFromAnotherProgram)
 {
     Program app;
-    constexpr char kWords[] = "from\r\nelsewhere";
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof kWords);
-    std::ranges::copy(kWords, LockedGlobal<char>{block}.Get());
-    PutOnClipboard(CF_TEXT, block);
+    PutTextOnClipboard("from\r\nelsewhere");
     app.Keys({VK_CONTROL, 'V'});
     app.Click(Inches(1, 1));
 
@@ -139,6 +143,65 @@ TEST(Drawing, TextAndABitmapArePastedFromAnotherProgram)
     ASSERT_EQ(saved->Elements().size(), 2U);
     EXPECT_EQ(saved->Elements()[0]->data.text.Runs().back().Text(), "elsewhere");
     EXPECT_TRUE(Covers(saved->Elements()[1], GE_IMAGE, Inches(2, 2), Inches(6, 4)));
+}
+
+TEST(Drawing, APasteOrAWindowCommandLeavesTheBuildWhereItWas)
+{
+    Program app;
+    {
+        TestScene scene;
+        scene.AddRect(Inches(8, 2), {2000, 2000});
+        app.Open(scene);
+    }
+    app.Command(CMD_SELECT_ALL);
+    app.Command(CMD_COPY);
+    app.Command(CMD_DESELECT_ALL);
+
+    app.Command(CMD_BUILD_POLYGON);
+    app.Click(Inches(1.5, 4));
+    app.Click(Inches(4, 2));
+    app.Command(CMD_PASTE);
+    app.Command(CMD_CASCADE);
+    app.Click(Inches(6.5, 4));
+    app.Click(Inches(1.5, 4));
+
+    app.Command(CMD_BUILD_TEXT);
+    app.Click(Inches(2, 6));
+    app.Type("ab");
+    app.Keys({VK_SHIFT, VK_INSERT});
+    app.Command(CMD_TILE);
+    app.Command(CMD_ARRANGE_ICONS);
+    app.Type("c");
+    app.Click(Inches(6, 7));
+
+    const auto saved = app.SavedScene();
+    const std::vector<GE*> elements = saved->Elements();
+    ASSERT_EQ(elements.size(), 5U);
+    EXPECT_EQ(elements[1]->type, GE_RECT);
+    EXPECT_TRUE(Covers(elements[2], GE_POLY, Inches(1.5, 2), Inches(6.5, 4)));
+    EXPECT_EQ(elements[3]->type, GE_RECT);
+    ASSERT_EQ(elements[4]->type, GE_TEXT);
+    EXPECT_EQ(elements[4]->data.text.Runs().back().Text(), "abc");
+}
+
+TEST(Drawing, PastedTextTakesOverFromABuildThatThenStartsAfresh)
+{
+    Program app;
+    PutTextOnClipboard("pasted");
+
+    app.Command(CMD_BUILD_TEXT);
+    app.Click(Inches(2, 6));
+    app.Type("typed");
+    app.Keys({VK_CONTROL, 'V'});
+    app.Click(Inches(5, 2));
+    DragOut(app, CMD_BUILD_RECTANGLE, Inches(2, 4), Inches(6, 7));
+
+    const auto saved = app.SavedScene();
+    const std::vector<GE*> elements = saved->Elements();
+    ASSERT_EQ(elements.size(), 2U);
+    ASSERT_EQ(elements[0]->type, GE_TEXT);
+    EXPECT_EQ(elements[0]->data.text.Runs().back().Text(), "pasted");
+    EXPECT_TRUE(Covers(elements[1], GE_RECT, Inches(2, 4), Inches(6, 7)));
 }
 
 } // namespace

@@ -140,6 +140,8 @@ TEST(Plugins, ProcessTheChosenCropAndCanBeUndone)
     Program app;
     app.Command(CMD_OPEN_IMAGE);
     app.ChooseFile("elsewhere\\red.bmp");
+    // It opens maximised like the scene before it, and shows its pixels one for one only at its own size.
+    PostMessageA(app.Document(), WM_SYSCOMMAND, SC_RESTORE, 0);
     app.Post(CMD_PLUGIN_LAST);
 
     app.Command(CMD_PLUGIN_FIRST);

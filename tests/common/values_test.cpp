@@ -2,6 +2,7 @@
 #include "common/numeric.h"
 #include "common/path.h"
 #include "common/text.h"
+#include "tests/support/host.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,23 @@ TEST(Path, ADotInAFolderIsNoExtension)
     EXPECT_EQ(WithExtension("C:SUN.A.B", ""), "C:SUN.A");
     EXPECT_EQ(JoinPath("C:\\ART", "SUN"), "C:\\ART\\SUN");
     EXPECT_EQ(JoinPath("C:\\", "SUN"), "C:\\SUN");
+}
+
+TEST(Path, IsSpelledAsTheDiskKeepsItAsFarAsItIsFound)
+{
+    CreateDirectoryA("Deep", nullptr);
+    PutTextFile("Deep\\Scene.wsc", "");
+    const std::string here = CurrentDirectory();
+    const std::string lower = ToLower(here);
+    const std::pair<std::string, std::string> kCases[] = {
+        {lower + "\\deep\\scene.WSC", here + "\\Deep\\Scene.wsc"},
+        {lower + "\\DEEP\\absent\\scene.wsc", here + "\\Deep\\absent\\scene.wsc"},
+        {lower + "\\deep\\..\\deep\\", here + "\\Deep\\..\\deep\\"},
+        {"deep\\scene.wsc", "deep\\scene.wsc"},
+        {lower + "\\deep\\*.wsc", lower + "\\deep\\*.wsc"},
+    };
+    for (const auto& [path, stored] : kCases)
+        EXPECT_EQ(PathAsStored(path), stored) << path;
 }
 
 TEST(Rounding, TheThreeRulesDifferBelowZeroAndAllSaturate)

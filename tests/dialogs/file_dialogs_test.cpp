@@ -205,6 +205,85 @@ TEST_F(FileDialogs, SearchHandsBackTheWholeName)
     EXPECT_EQ(ToLower(GetOpenSceneName(nullptr, "Open").value_or("")), ToLower(here + "deep\\a b.wsc"));
 }
 
+// What the Search dialog shows each time the search looks into a directory.
+struct SearchView {
+    std::string directory, count;
+    bool held;
+    bool operator==(const SearchView&) const = default;
+};
+
+void PrintTo(const SearchView& view, std::ostream* out)
+{
+    *out << '"' << view.directory << "\" " << view.count << (view.held ? " held" : " free");
+}
+
+HWND gSearching;
+std::vector<SearchView> gSearchViews;
+
+HANDLE WINAPI WatchSearch(const char* pattern, WIN32_FIND_DATAA* entry)
+{
+    const auto isEnabled = [](int id) { return IsItemEnabled(gSearching, id); };
+    const SearchView view{
+        ItemText(gSearching, IDC_SEARCHING), ItemText(gSearching, IDC_DIRECTORY_COUNT),
+        std::ranges::none_of(std::initializer_list<int>{IDC_BEGIN_SEARCH, IDC_STOP_SEARCH, IDOK, IDCANCEL,
+                                                        IDC_BY_SIZE, IDC_BY_DATE, IDC_BY_NAME,
+                                                        IDC_IN_DIRECTORY, IDC_IN_DRIVE, IDC_SHOW_DETAIL},
+                             isEnabled)};
+    if (gSearchViews.empty() || gSearchViews.back() != view)
+        gSearchViews.push_back(view);
+    return ORIGINAL("kernel32", FindFirstFileA)(pattern, entry);
+}
+
+TEST_F(FileDialogs, SearchHoldsItsControlsAndShowsEachDirectoryItReaches)
+{
+    CreateDirectoryA("deep", nullptr);
+    ASSERT_EQ(RunHostCommand("touch -d '2003-05-06 12:00' deep/old.wsc").status, 0);
+    const DialogScript user{[&](HWND open) {
+        const DialogScript searcher{[&](HWND search) {
+            Press(search, IDC_BY_DATE);
+            // The choice outlives the dialog.
+            if (!IsDlgButtonChecked(search, IDC_SHOW_DETAIL))
+                Press(search, IDC_SHOW_DETAIL);
+            {
+                gSearching = search;
+                gSearchViews.clear();
+                const ImportPatch watch{"FindFirstFileA", WatchSearch};
+                Press(search, IDC_BEGIN_SEARCH);
+            }
+            const std::string top = ToLower(here);
+            // Shortened paths end without their backslash.
+            EXPECT_EQ(gSearchViews, (std::vector<SearchView>{{"", "0", true},
+                                                             {top.substr(0, top.size() - 1), "1", true},
+                                                             {top + "deep", "2", true}}));
+            EXPECT_EQ(ListEntries(search, IDC_FOUND_FILES), (Texts{top + "deep", "  old.wsc\t05.06.3"}));
+            for (const int id : {IDC_BEGIN_SEARCH, IDCANCEL, IDC_BY_SIZE, IDC_BY_DATE, IDC_BY_NAME,
+                                 IDC_IN_DIRECTORY, IDC_IN_DRIVE, IDC_SHOW_DETAIL})
+                EXPECT_TRUE(IsItemEnabled(search, id)) << id;
+            EXPECT_FALSE(IsItemEnabled(search, IDC_STOP_SEARCH));
+            EXPECT_FALSE(IsItemEnabled(search, IDOK));
+            EXPECT_EQ(ItemText(search, IDC_SEARCHING), "");
+            Press(search, IDCANCEL);
+        }};
+        Press(open, IDC_SEARCH);
+        PumpMessages(100);
+        Press(open, IDCANCEL);
+    }};
+    EXPECT_FALSE(GetOpenSceneName(nullptr, "Open"));
+}
+
+TEST_F(FileDialogs, SearchListsNamesInTheOrderOfTheirLowerCase)
+{
+    for (const char* name : {"b.wsc", "A.wsc", "C.wsc", "_x.wsc"})
+        PutTextFile(name, "");
+    Texts found;
+    SearchDirectory(here, "*.wsc", SearchOrder::Name,
+                    [&](const std::string&, const std::vector<FoundFile>& files) {
+                        for (const FoundFile& file : files)
+                            found.push_back(file.name);
+                    });
+    EXPECT_EQ(found, (Texts{"_x.wsc", "A.wsc", "b.wsc", "C.wsc"}));
+}
+
 TEST_F(FileDialogs, SearchSortsByDateAndPassesOverLoopsAndOverlongPaths)
 {
     const std::string longName(200, 'x');

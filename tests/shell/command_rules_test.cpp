@@ -1,8 +1,11 @@
+#include "common/path.h"
+#include "common/text.h"
 #include "lvdesk/base/commands.h"
 #include "lvdesk/shell/command_rules.h"
 #include "lvdesk/shell/commands/command.h"
 #include "lvdesk/shell/opening.h"
 #include "lvdesk/shell/recent_files.h"
+#include "tests/support/host.h"
 #include "tests/support/picture.h"
 #include "tests/support/test_scene.h"
 
@@ -119,6 +122,17 @@ TEST(RecentFiles, KeepFourInTheirOrderAndObjectFilesNeedAScene)
     EXPECT_EQ(list, "e.wsc d.wsc c.wob b.tga ");
     EXPECT_EQ(EnabledAmong(nullptr, {{117, 120}}), (Ids{117, 118, 120}));
     EXPECT_EQ(EnabledAmong(TestScene{}, {{117, 120}}), (Ids{117, 118, 119, 120}));
+}
+
+TEST(RecentFiles, OneFileReachedInAnotherCaseKeepsItsEntryAndItsSpelling)
+{
+    PutTextFile("Plan.wsc", "");
+    const std::string path = CurrentDirectory() + "\\Plan.wsc";
+    AddRecentFile("other.wsc");
+    AddRecentFile(ToLower(path));
+    AddRecentFile(ToUpper(path));
+    EXPECT_EQ(GetRecentFile(CMD_RECENT_FIRST), path);
+    EXPECT_EQ(GetRecentFile(CMD_RECENT_FIRST + 1), "other.wsc");
 }
 
 TEST(Opening, APictureIsHalvedUntilItFitsIntoAQuarterOfTheMemory)

@@ -2,6 +2,7 @@
 
 #include "common/owner.h"
 #include "common/path.h"
+#include "common/text.h"
 
 #include <algorithm>
 
@@ -29,12 +30,18 @@ bool IsOrdinary(DWORD attributes)
     return attributes == 0 || attributes == FILE_ATTRIBUTE_READONLY || attributes == FILE_ATTRIBUTE_ARCHIVE;
 }
 
+// The list shows the names lower-cased, and in that case they must come in order.
+unsigned char AsShown(char c)
+{
+    return static_cast<unsigned char>(ToLower(c));
+}
+
 bool Precedes(const FoundFile& a, const FoundFile& b, SearchOrder order)
 {
     switch (order) {
     case SearchOrder::Size: return a.size < b.size;
     case SearchOrder::Date: return CompareFileTime(&a.written, &b.written) < 0;
-    default: return a.name < b.name;
+    default: return std::ranges::lexicographical_compare(a.name, b.name, {}, AsShown, AsShown);
     }
 }
 

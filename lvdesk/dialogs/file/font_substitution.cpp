@@ -22,7 +22,7 @@ std::vector<std::string> TrueTypeFaces(const char* family)
 {
     std::vector<std::string> names;
     EnumFontFamiliesA(WindowDC{nullptr}, family, EnumFontFamProc, reinterpret_cast<LPARAM>(&names));
-    std::ranges::sort(names, {}, ToLower);
+    std::ranges::sort(names, {}, [](const std::string& name) { return ToLower(name); });
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }

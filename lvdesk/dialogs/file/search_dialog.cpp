@@ -82,7 +82,7 @@ std::string DateText(const FILETIME& time)
     SYSTEMTIME date{};
     FileTimeToLocalFileTime(&time, &local);
     FileTimeToSystemTime(&local, &date);
-    return Format("%02d.%02d.%02d", date.wMonth, date.wDay, date.wYear % 100);
+    return Format("%02d.%02d.%d", date.wMonth, date.wDay, date.wYear % 100);
 }
 
 std::string LineFor(const FoundFile& file)
@@ -100,9 +100,20 @@ void AddLine(const std::string& text, std::string path)
         gSearch.linePaths.push_back(std::move(path));
 }
 
+// A search runs to its end without taking messages, and these would only queue up until then. Stop is
+// never enabled.
+void HoldControls(bool held)
+{
+    for (const int id : {IDC_BEGIN_SEARCH, IDOK, IDCANCEL, IDC_BY_SIZE, IDC_BY_DATE, IDC_BY_NAME,
+                         IDC_IN_DIRECTORY, IDC_IN_DRIVE, IDC_SHOW_DETAIL})
+        EnableWindow(Item(id), !held);
+}
+
 void RunSearch()
 {
     const HWND dialog = gSearch.dialog;
+    ShowCounts(0, 0);
+    HoldControls(true);
     const int column = gChoices.order == SearchOrder::Date ? kDateColumn : kSizeColumn;
     ListBox_ResetContent(Item(IDC_FOUND_FILES));
     ListBox_SetTabStops(Item(IDC_FOUND_FILES), 1, &column);
@@ -113,23 +124,23 @@ void RunSearch()
     int fileCount = 0;
     Pacer pacer;
     const auto list = [&](const std::string& directory, const std::vector<FoundFile>& files) {
+        ShowDirectory(dialog, IDC_SEARCHING, JoinPath(ToLower(directory), ""));
         ++directoryCount;
         fileCount += static_cast<int>(files.size());
+        ShowCounts(directoryCount, fileCount);
         if (!files.empty())
             AddLine(ToLower(directory), "");
         for (const FoundFile& file : files)
             AddLine(LineFor(file), JoinPath(directory, file.name));
-        if (pacer.Due()) {
-            ShowDirectory(dialog, IDC_SEARCHING, JoinPath(ToLower(directory), ""));
-            ShowCounts(directoryCount, fileCount);
+        // The labels paint as they change, but the list and the held controls wait for a paint.
+        if (pacer.Due())
             RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        }
     };
     const SearchRequest& request = *gSearch.request;
     SearchDirectory(gChoices.entireDrive ? RootOf(request.directory) : request.directory, request.pattern,
                     gChoices.order, list);
 
-    ShowCounts(directoryCount, fileCount);
+    HoldControls(false);
     SetDlgItemTextA(dialog, IDC_SEARCHING_LABEL, "");
     SetDlgItemTextA(dialog, IDC_SEARCHING, "");
 }

@@ -2,6 +2,7 @@
 
 #include "common/guards.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/messages.h"
 
 #include <commdlg.h>
 
@@ -49,10 +50,13 @@ DialogAnswer RunPrintDialog(HWND owner, const PrinterSettings& settings, DWORD f
     return refused && !settings.names.device.empty() ? RunPrintDialog(owner, {}, flags) : std::move(answer);
 }
 
-// False while there is no printer.
-bool InitDefaultPrinter()
+// False, after telling the user, while there is no printer: a command that does nothing at all looks broken.
+bool InitDefaultPrinter(HWND owner)
 {
-    return !ProgramPrinterSettings().names.device.empty();
+    if (!ProgramPrinterSettings().names.device.empty())
+        return true;
+    ShowMessageBox(owner, MSG_NO_PRINTER);
+    return false;
 }
 
 } // namespace
@@ -67,7 +71,7 @@ PrinterSettings& ProgramPrinterSettings()
 
 void PrintSetupDialog(HWND owner, PrinterSettings& settings)
 {
-    if (!InitDefaultPrinter())
+    if (!InitDefaultPrinter(owner))
         return;
     if (const DialogAnswer answer = RunPrintDialog(owner, settings, PD_PRINTSETUP); answer.confirmed)
         settings = answer.settings;
@@ -77,7 +81,7 @@ OwnedDC AskForPrinter(HWND owner)
 {
     constexpr DWORD kFlags =
         PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE;
-    if (!InitDefaultPrinter())
+    if (!InitDefaultPrinter(owner))
         return {};
     DialogAnswer answer = RunPrintDialog(owner, ProgramPrinterSettings(), kFlags);
     ProgramPrinterSettings() = answer.settings;

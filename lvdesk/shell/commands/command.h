@@ -9,8 +9,8 @@
 
 #include <span>
 
-// A handler runs only when its command applies (command_rules.cpp), with the view mapped and no tool running.
-// The bars' buttons are brought up to date after it.
+// A handler runs only when its command applies (command_rules.cpp), with the view mapped and, but for Cut,
+// Copy, Paste and the Window menu, no tool running. The bars' buttons are brought up to date after it.
 struct Command {
     UINT id;
     HDC dc;      // the active document, or null

@@ -14,6 +14,13 @@ constexpr const CommandTable* kTables[] = {
     &kModifyCommands, &kLayerCommands, &kImageCommands,  &kWindowCommands, &kHelpCommands,
 };
 
+// What these do leaves a text being typed or a polygon being built where it was, so the tool goes on
+// afterwards. A Cut still ends it, by the Delete that follows the copy.
+bool LeavesToolRunning(UINT id)
+{
+    return (id >= CMD_CUT && id <= CMD_PASTE) || (id >= CMD_TILE && id <= CMD_CLOSE_ALL);
+}
+
 } // namespace
 
 CommandRow::Handler HandlerOf(UINT id)
@@ -32,7 +39,8 @@ bool DoMenuCommand(UINT id)
     const CommandRow::Handler handler = HandlerOf(id);
     if (!handler)
         return false;
-    CancelToolMode();
+    if (!LeavesToolRunning(id))
+        CancelToolMode();
     const HDC dc = GetActiveDocDC();
     if (GetActiveDocKind() == DOC_SCENE)
         SetViewMapping(dc);
