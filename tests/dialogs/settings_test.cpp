@@ -131,6 +131,19 @@ TEST(SceneSettings, LightsAndLayoutReachTheFileOnlyThroughOk)
     EXPECT_EQ(header.viewFlags, VIEW_SNAP_TO_GRID | VIEW_RULERS);
 }
 
+TEST(SceneSettings, LayoutAsksForARepaintAfterANumberIsTypedEvenIfItIsPutBack)
+{
+    const TestScene scene;
+    EXPECT_FALSE(Work(EditLayoutTools, scene, [](HWND) {}));
+    EXPECT_TRUE(Work(EditLayoutTools, scene, [](HWND dialog) {
+        const std::string spacing = ItemText(dialog, IDC_GRID_SPACING_X);
+        Enter(dialog, IDC_GRID_SPACING_X, "1.50");
+        Enter(dialog, IDC_GRID_SPACING_X, spacing);
+    }));
+    EXPECT_EQ(scene.Header().gridSpacingX, 327);
+    EXPECT_FALSE(scene.View().modified);
+}
+
 TEST(Layers, HidingALayerDeselectsItAndNeverTouchesAnotherScene)
 {
     TestScene other, scene;
