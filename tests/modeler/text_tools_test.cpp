@@ -10,6 +10,7 @@
 #include "tests/modeler/edit_mouse.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/faults.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/picture.h"
 #include "tests/support/undo_check.h"
@@ -137,6 +138,14 @@ TEST(PasteText, AClickPlacesItAndACancelDropsIt)
         EXPECT_EQ(GetToolMode(), TOOL_IDLE);
         EXPECT_EQ(scene.Elements().size(), 1u);
     }
+    static int beeps = 0;
+    const ImportPatch beep{"ZelBeep", +[](DWORD, DWORD) -> BOOL { return ++beeps; }};
+    BeginPasteTextGE(scene, CopyGE(source), {});
+    for (const UINT rejected : {WM_CHAR, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        PasteTextGE(scene, {rejected, {3000, 4000}});
+    EXPECT_EQ(beeps, 2);
+    PasteTextGE(scene, {WM_CANCELMODE});
+
     ExpectOneUndoStep(scene, "Paste Text", [&] {
         BeginPasteTextGE(scene, CopyGE(source), {200, 0});
         PasteTextGE(scene, {WM_LBUTTONDOWN, {3000, 4000}});
