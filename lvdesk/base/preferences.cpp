@@ -30,16 +30,6 @@ constexpr auto MarkerFrom(int32_t firstId)
     return Between(firstId, firstId + kMarkerSizeCount - 1);
 }
 
-bool IsBoxMode(int32_t mode)
-{
-    return mode == BUILD_CORNERS || mode == BUILD_CENTER;
-}
-
-bool IsCircleMode(int32_t mode)
-{
-    return IsBoxMode(mode) || mode == BUILD_DIAMETER;
-}
-
 // Calls visit(field, isValid) for the 24 words that follow the magic number, in their stored order.
 void VisitStoredFields(UserDefaults& defaults, auto visit)
 {
@@ -60,11 +50,10 @@ void VisitStoredFields(UserDefaults& defaults, auto visit)
         visit(*shown, Between(false, true));
     for (AntiAliasMode* mode : {&defaults.antiAliasCurves, &defaults.antiAliasGeometrics,
                                 &defaults.antiAliasImages, &defaults.antiAliasText})
-        visit(*mode, Between(AA_OFF, AA_BELOW_2K));
-    visit(defaults.circleMode, IsCircleMode);
-    for (BuildDrawMode* mode :
-         {&defaults.ellipseMode, &defaults.rectMode, &defaults.regPolyMode, &defaults.squareMode})
-        visit(*mode, IsBoxMode);
+        visit(*mode, IsAntiAliasValue);
+    for (BuildDrawMode* mode : {&defaults.circleMode, &defaults.ellipseMode, &defaults.rectMode,
+                                &defaults.regPolyMode, &defaults.squareMode})
+        visit(*mode, IsDrawModeValue);
 }
 
 std::optional<UserDefaults> ReadUserDefaults()

@@ -18,6 +18,17 @@ enum BuildDrawMode : int32_t {
 
 enum AntiAliasMode : int32_t { AA_OFF = 0, AA_ON = 1, AA_OPTIONAL = 2, AA_BELOW_2K = 3 };
 
+// What the setters of draw modes and anti-aliasing take, and so also what the file may bring.
+constexpr bool IsDrawModeValue(int32_t mode)
+{
+    return mode >= BUILD_CORNERS && mode <= BUILD_CURVE;
+}
+
+constexpr bool IsAntiAliasValue(int32_t mode)
+{
+    return mode >= AA_OFF && mode <= AA_BELOW_2K;
+}
+
 constexpr int kToneCount = 20;
 // A marker size is stored as the id of the picture button that chooses it.
 constexpr int kMarkerSizeCount = 5;

@@ -114,18 +114,20 @@ void DrawLabel(HDC dc, POINT at, const RECT& box, const std::string& text)
     ExtTextOutA(dc, at.x, at.y, ETO_CLIPPED, &box, text.c_str(), static_cast<UINT>(text.size()), nullptr);
 }
 
-// Where labels are too long to stand side by side, every other one is left out.
+// Every step gets its label. The finest ticks start a quarter of the way in and would run through the digits,
+// so a label stands on the ruler's face colour, which covers the ticks only where it stands and leaves the
+// ruler's frame and highlight alone.
 void DrawLabels(HDC dc, const Ruler& ruler, const RulerScale& scale, double step)
 {
+    const RECT face{ruler.band.left + 2, ruler.band.top + 2, ruler.band.right - 1, ruler.band.bottom - 1};
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     const int across = ruler.Outer() + (ruler.horizontal ? scale.topLabelInset : kLabelInset);
     for (const double value : ruler.Multiples(step)) {
         const std::string text = Format(step < 1 ? "%.2f" : "%.0f", value / scale.labelDivisor);
-        SIZE extent{};
-        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-        const bool crowded = ruler.horizontal && extent.cx + kLabelInset > step * ruler.pixelsPerUnit;
-        if (!crowded || RoundHalfUp(value / step) % 2 == 0)
-            DrawLabel(dc, ruler.At(ruler.PixelOf(value) + kLabelInset, across), ruler.band, text);
+        DrawLabel(dc, ruler.At(ruler.PixelOf(value) + kLabelInset, across), face, text);
     }
+    SetBkMode(dc, TRANSPARENT);
 }
 
 void DrawRuler(HDC dc, const Ruler& ruler, const RulerScale& scale)
@@ -136,15 +138,17 @@ void DrawRuler(HDC dc, const Ruler& ruler, const RulerScale& scale)
     const POINT faceStart = ruler.horizontal ? POINT{face.left, face.bottom} : POINT{face.right, face.top};
     Fill(dc, RectBetween(faceStart, faceEnd), GetSysColor(COLOR_BTNSHADOW));
 
-    constexpr int kShortTicks[] = {kRulerBand / 4, kRulerBand / 2};
+    // How far from the outer edge the ticks of the first two levels drawn start; every later level starts
+    // one pixel inside it.
+    constexpr int kFirstTickStarts[] = {kRulerBand / 4, kRulerBand / 2};
     size_t level = 0;
     double labelStep = 0;
     for (const double step : scale.steps) {
         if (RoundHalfUp(step * ruler.pixelsPerUnit) <= kCrowdedPixels)
             continue;
-        const bool amongFirstTwo = level < std::size(kShortTicks);
-        const bool isShort = amongFirstTwo && step != scale.steps.back();
-        DrawRulerTicks(dc, ruler, step, isShort ? kShortTicks[level] : kRulerBand - 1);
+        const bool amongFirstTwo = level < std::size(kFirstTickStarts);
+        const int start = amongFirstTwo && step != scale.steps.back() ? kFirstTickStarts[level] : 1;
+        DrawRulerTicks(dc, ruler, step, kRulerBand - start);
         if (amongFirstTwo)
             labelStep = step;
         ++level;

@@ -38,9 +38,10 @@ std::optional<SIZE> GetKernedTextExtent(HDC dc, std::string_view text, bool kern
     if (text.empty() || !ZelGetTextExtentPoint32(dc, text.data(), length, &extent))
         return {};
     if (tables.widths.empty()) {
-        // A font that has no such widths measures 0.
+        // A font that has no such widths measures 0 now, and by its zero widths from the table later.
         tables.widths.resize(kLastCharacter + 1);
-        GetCharABCWidthsA(dc, 0, kLastCharacter, tables.widths.data());
+        if (!GetCharABCWidthsA(dc, 0, kLastCharacter, tables.widths.data()))
+            return SIZE{0, extent.cy};
     }
     if (kerning && length > 1 && !tables.pairs) {
         tables.pairs = FetchKerningPairs(dc);

@@ -1,5 +1,7 @@
 #include "lvdesk/scene/type_modes.h"
 
+#include <utility>
+
 namespace {
 
 // The two modes that the user defaults do not keep.
@@ -38,12 +40,22 @@ BuildDrawMode GetDrawMode(GEType type)
     return mode ? *mode : BUILD_NO_MODE;
 }
 
+BuildDrawMode SetDrawMode(GEType type, int32_t mode)
+{
+    BuildDrawMode* const stored = DrawModeOf(type);
+    if (!stored || !IsDrawModeValue(mode))
+        return BUILD_NO_MODE;
+    return std::exchange(*stored, static_cast<BuildDrawMode>(mode));
+}
+
 AntiAliasMode GetAntiAliasMode(GEType type)
 {
     return AntiAliasModeOf(type);
 }
 
-void SetAntiAliasMode(GEType type, AntiAliasMode mode)
+AntiAliasMode SetAntiAliasMode(GEType type, int32_t mode)
 {
-    AntiAliasModeOf(type) = mode;
+    if (!IsAntiAliasValue(mode))
+        return AA_OFF;
+    return std::exchange(AntiAliasModeOf(type), static_cast<AntiAliasMode>(mode));
 }

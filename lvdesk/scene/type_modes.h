@@ -4,9 +4,15 @@
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/scene/element.h"
 
-// BUILD_NO_MODE for a type that is built in one way only.
+// Arcs, beziers, circles, ellipses, rectangles, regular polygons and squares have a draw mode each, and
+// BUILD_NO_MODE stands for every other type.
 BuildDrawMode GetDrawMode(GEType type);
+// Answers the mode that the type had, or BUILD_NO_MODE, storing nothing, for a type without a mode or a mode
+// outside BUILD_CORNERS to BUILD_CURVE.
+BuildDrawMode SetDrawMode(GEType type, int32_t mode);
 
 // Beziers, images and text have a setting each; all other types share one.
 AntiAliasMode GetAntiAliasMode(GEType type);
-void SetAntiAliasMode(GEType type, AntiAliasMode mode);
+// Answers the setting that the type's category had, or AA_OFF, storing nothing, for a mode outside AA_OFF to
+// AA_BELOW_2K.
+AntiAliasMode SetAntiAliasMode(GEType type, int32_t mode);

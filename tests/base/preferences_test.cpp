@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -49,6 +51,21 @@ TEST(UserDefaults, AValueOutOfRangeFallsBackAlone)
     PutFile("EDITREG.INI", Stored(wild));
     LoadUserDefaults();
     EXPECT_TRUE(gUserDefaults == UserDefaults{.undoLevels = 7});
+}
+
+TEST(UserDefaults, ModesAreTakenInTheRangesOfTheirSetters)
+{
+    Words modes = kBuiltIn;
+    // Anti-aliasing of curves, geometrics, images, text; draw modes of circles to squares.
+    std::ranges::copy(Words{3, 0, 4, -1, 2, 6, 0, 7, 3}, modes.begin() + 16);
+    PutFile("EDITREG.INI", Stored(modes));
+    LoadUserDefaults();
+    const UserDefaults& read = gUserDefaults;
+    EXPECT_EQ(
+        std::tuple(read.antiAliasCurves, read.antiAliasGeometrics, read.antiAliasImages, read.antiAliasText),
+        std::tuple(AA_BELOW_2K, AA_OFF, AA_OPTIONAL, AA_OPTIONAL));
+    EXPECT_EQ(std::tuple(read.circleMode, read.ellipseMode, read.rectMode, read.regPolyMode, read.squareMode),
+              std::tuple(BuildDrawMode{2}, BUILD_CURVE, BUILD_CORNERS, BUILD_CORNERS, BUILD_DIAMETER));
 }
 
 TEST(UserDefaults, AForeignFileIsReplacedByTheBuiltInValues)

@@ -10,6 +10,7 @@
 #include "tests/support/dialog_script.h"
 #include "tests/support/host.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/picture.h"
 #include "tests/support/undo_check.h"
 
 namespace {
@@ -141,6 +142,35 @@ TEST(BackgroundDialog, ReportsExactlyTheChanges)
     EXPECT_EQ(background.colorMask, 0b11U);
     EXPECT_FALSE(changes(0, IDOK));
     EXPECT_TRUE(changes(IDC_BACKGROUND_RADIAL_BANDED, IDOK));
+}
+
+TEST(BackgroundDialog, TheRingSampleIsBandedWhateverTheBoxSays)
+{
+    TestScene scene;
+    SceneBackground& background = scene.Header().background;
+    background.colors[0] = RGB(255, 0, 0);
+    background.colors[1] = RGB(0, 0, 255);
+    background.colorMask = 0b11;
+    background.banded = FALSE;
+    const auto samples = [](HWND dialog, int style, int bandedBox) {
+        // The box is off at first, and a smooth ring of these colours differs from a banded one.
+        Choose(dialog, IDC_BACKGROUND_STYLE, style);
+        std::vector<Picture> shown;
+        for (int i = 0; i < 2; ++i) {
+            PumpMessages(700);
+            shown.push_back(CaptureClientArea(GetDlgItem(dialog, IDC_BACKGROUND_SAMPLE)));
+            Press(dialog, bandedBox);
+        }
+        return shown;
+    };
+    std::vector<Picture> rings;
+    const DialogScript user{[&](HWND dialog) {
+        rings = samples(dialog, BACKGROUND_RADIAL, IDC_BACKGROUND_RADIAL_BANDED);
+        Press(dialog, IDCANCEL);
+    }};
+    EXPECT_FALSE(EditBackground(scene));
+    ASSERT_EQ(rings.size(), 2u);
+    EXPECT_TRUE(PicturesMatch(rings[0], rings[1]));
 }
 
 TEST(CropImageDialog, BringsTypedEdgesIntoOrderAndInsideThePicture)

@@ -20,6 +20,7 @@
 #include "lvdesk/dialogs/settings/type_modes.h"
 #include "lvdesk/dialogs/settings/type_modes_ids.h"
 #include "lvdesk/files/scene_file.h"
+#include "lvdesk/scene/type_modes.h"
 #include "lvdesk/scene/undo.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/import_patch.h"
@@ -131,6 +132,19 @@ TEST(SceneSettings, LightsAndLayoutReachTheFileOnlyThroughOk)
     EXPECT_EQ(header.viewFlags, VIEW_SNAP_TO_GRID | VIEW_RULERS);
 }
 
+TEST(SceneSettings, LayoutAsksForARepaintAfterANumberIsTypedEvenIfItIsPutBack)
+{
+    const TestScene scene;
+    EXPECT_FALSE(Work(EditLayoutTools, scene, [](HWND) {}));
+    EXPECT_TRUE(Work(EditLayoutTools, scene, [](HWND dialog) {
+        const std::string spacing = ItemText(dialog, IDC_GRID_SPACING_X);
+        Enter(dialog, IDC_GRID_SPACING_X, "1.50");
+        Enter(dialog, IDC_GRID_SPACING_X, spacing);
+    }));
+    EXPECT_EQ(scene.Header().gridSpacingX, 327);
+    EXPECT_FALSE(scene.View().modified);
+}
+
 TEST(Layers, HidingALayerDeselectsItAndNeverTouchesAnotherScene)
 {
     TestScene other, scene;
@@ -214,6 +228,49 @@ TEST(Preferences, AreKeptInTheFileByOkAndForgottenByCancel)
         gUserDefaults ==
         (UserDefaults{
             .vertexSize = 609, .undoLevels = 99, .antiAliasText = AA_OFF, .squareMode = BUILD_CENTER}));
+}
+
+TEST(TypeModes, SettersRefuseWhatTheyDoNotKeepAndAnswerThePreviousMode)
+{
+    ResetUserDefaults();
+    for (const auto& [type, mode] : {std::pair{GE_LINE, 4}, {GE_IMAGE, 1}, {GE_RECT, 7}, {GE_RECT, 0}})
+        EXPECT_EQ(SetDrawMode(type, mode), BUILD_NO_MODE) << type << ", " << mode;
+    EXPECT_EQ(GetDrawMode(GE_RECT), BUILD_CORNERS);
+    EXPECT_EQ(GetDrawMode(GE_IMAGE), BUILD_NO_MODE);
+    EXPECT_EQ(SetDrawMode(GE_RECT, BUILD_CURVE), BUILD_CORNERS);
+    EXPECT_EQ(SetDrawMode(GE_RECT, BUILD_CENTER), BUILD_CURVE);
+
+    EXPECT_EQ(SetAntiAliasMode(GE_RECT, 4), AA_OFF);
+    EXPECT_EQ(SetAntiAliasMode(GE_RECT, -1), AA_OFF);
+    EXPECT_EQ(SetAntiAliasMode(GE_RECT, AA_ON), AA_OPTIONAL);
+    for (const GEType type :
+         {GE_ARC, GE_CIRCLE, GE_ELLIPSE, GE_LINE, GE_POLY, GE_REGPOLY, GE_SQUARE, GE_GROUP})
+        EXPECT_EQ(GetAntiAliasMode(type), AA_ON) << type;
+    for (const GEType type : {GE_BEZIER, GE_IMAGE, GE_TEXT})
+        EXPECT_EQ(GetAntiAliasMode(type), AA_OPTIONAL) << type;
+}
+
+TEST(TypeModes, DrawModesShowAModeSetElsewhereAsTheNearestChoiceAndStoreThat)
+{
+    ResetUserDefaults();
+    const auto checked = [](HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; };
+    for (const int odd : {2, 5, 6}) {
+        SetDrawMode(GE_CIRCLE, odd);
+        SetDrawMode(GE_SQUARE, odd);
+        Work(EditDrawModes, [&](HWND dialog) {
+            EXPECT_TRUE(checked(dialog, IDC_DRAW_CIRCLE + 2)) << odd;
+            EXPECT_TRUE(checked(dialog, IDC_DRAW_SQUARE + 1)) << odd;
+        });
+        EXPECT_EQ(std::pair(GetDrawMode(GE_CIRCLE), GetDrawMode(GE_SQUARE)),
+                  std::pair(BUILD_DIAMETER, BUILD_CORNERS));
+    }
+    SetDrawMode(GE_ELLIPSE, BUILD_CENTER);
+    Work(
+        EditDrawModes, [](HWND dialog) { Press(dialog, IDC_DRAW_CIRCLE + 1); }, IDCANCEL);
+    EXPECT_EQ(GetDrawMode(GE_CIRCLE), BUILD_DIAMETER);
+    Work(EditDrawModes, [](HWND dialog) { Press(dialog, IDC_DRAW_CIRCLE + 1); });
+    EXPECT_EQ(std::pair(GetDrawMode(GE_CIRCLE), GetDrawMode(GE_ELLIPSE)),
+              std::pair(BUILD_CORNERS, BUILD_CENTER));
 }
 
 TEST(SystemInfo, ShowsMemoryBeyondThirtyTwoBits)

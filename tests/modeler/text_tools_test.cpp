@@ -1,7 +1,7 @@
 #include "lvdesk/base/status.h"
 #include "lvdesk/dialogs/object/text_edit_ids.h"
 #include "lvdesk/modeler/build/text_tools.h"
-#include "lvdesk/render/draw.h"
+#include "lvdesk/render/offscreen.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/text_layout.h"
 #include "lvdesk/scene/transform.h"
@@ -10,6 +10,7 @@
 #include "tests/modeler/edit_mouse.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/faults.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/picture.h"
 #include "tests/support/undo_check.h"
@@ -84,29 +85,80 @@ TEST(TextBuilder, EscapeDiscardsTheTextAndWaitsForANewOne)
     EXPECT_EQ(LinesOf(scene.Elements()[0]), Lines{"kept"});
 }
 
-TEST(TextBuilder, TheFinishedTextLiesWhereItWasTyped)
+// Rows of colour under the text, so that a pixel put back in the wrong place shows.
+void PaintStripes(HDC dc)
 {
+    const InPixels inPixels{dc};
+    for (int y = 0; y < 800; y += 3) {
+        const RECT row{0, y, 1200, y + 3};
+        FillRect(dc, &row, OwnedBrush{CreateSolidBrush(RGB(y % 256, 90, 255 - y % 200))});
+    }
+}
+
+TEST(TextBuilder, EachCharacterStandsOnAWhiteCellRightAfterTheOneBeforeFromTheClickPoint)
+{
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
     for (const TextAlign align : {TEXT_ALIGN_LEFT, TEXT_ALIGN_RIGHT, TEXT_ALIGN_CENTER}) {
         TestScene scene;
         scene.Show();
-        PatBlt(scene, -5000, -5000, 25000, 25000, WHITENESS);
         TextData& style = scene.Header().defaultData[GE_TEXT].text;
         style.fontWidth = style.fontHeight = 3 * style.fontHeight;
         style.align = align;
         style.kerning = TRUE;
-        style.charSpacing = 40;
-        style.lineSpacing = 150;
 
         BuildMouse mouse{scene, GE_TEXT};
-        mouse.Click({7000, 3000});
-        mouse.Type("AVATAR To WAY\rH\rH");
-        mouse.Send(WM_TIMER); // the caret blinks off
-        const RECT typed = CaptureClientArea(scene.Window()).BoundsOfAllBut(kWhite);
-        mouse.Click({});
-        DrawGE(scene, scene.Elements().at(0), DRAW_FAST);
-        const RECT drawn = CaptureClientArea(scene.Window()).BoundsOfAllBut(kWhite);
-        for (const auto edge : {&RECT::left, &RECT::top, &RECT::right, &RECT::bottom})
-            EXPECT_NEAR(typed.*edge, drawn.*edge, 1) << "alignment " << int{align};
+        const POINT click{7000, 3000};
+        mouse.Click(click);
+        const auto typed = [&](std::string_view keys) {
+            {
+                const InPixels inPixels{scene};
+                const RECT screen{0, 0, 2000, 2000};
+                FillRect(scene, &screen, OwnedBrush{CreateSolidBrush(kBlue)});
+            }
+            mouse.Type(keys);
+            mouse.Send(WM_TIMER); // the caret blinks off
+            const Picture picture = CaptureClientArea(scene.Window());
+            mouse.Send(WM_TIMER);
+            mouse.Type(std::string(keys.size(), '\b'));
+            return picture;
+        };
+        const Picture pair = typed("AV");
+        const RECT cells = pair.BoundsOfAllBut(kBlue);
+        const POINT at = ToDevice(scene, click);
+        EXPECT_EQ(cells.left, at.x) << "alignment " << int{align};
+        EXPECT_TRUE(cells.top < at.y && at.y < cells.bottom);
+        EXPECT_GT(pair.Count(kWhite), 0);
+        EXPECT_GT(pair.Count(RGB(0, 0, 0)), 0);
+        // Unkerned, each by its own width.
+        EXPECT_NEAR(Width(cells),
+                    Width(typed("A").BoundsOfAllBut(kBlue)) + Width(typed("V").BoundsOfAllBut(kBlue)), 1);
+    }
+}
+
+TEST(TextBuilder, BackspaceAndTheEndOfTypingPutBackExactlyWhatWasUnderTheCharacters)
+{
+    for (const int lineSpacing : {0, 400, -150}) {
+        TestScene scene;
+        scene.Show();
+        TextData& style = scene.Header().defaultData[GE_TEXT].text;
+        style.fontWidth = style.fontHeight = 3 * style.fontHeight;
+        style.lineSpacing = lineSpacing;
+        style.charSpacing = 40;
+        PaintStripes(scene);
+        const Picture before = CaptureClientArea(scene.Window());
+
+        BuildMouse mouse{scene, GE_TEXT};
+        mouse.Click({3000, 3000});
+        const Picture clicked = CaptureClientArea(scene.Window());
+        mouse.Type("Wg\rjy");
+        EXPECT_FALSE(PicturesMatch(CaptureClientArea(scene.Window()), clicked));
+        mouse.Type("\b\b\b\b\b");
+        EXPECT_TRUE(PicturesMatch(CaptureClientArea(scene.Window()), clicked))
+            << "line spacing " << lineSpacing;
+        mouse.Type("Wg\rjy", 2);
+        mouse.Send(WM_RBUTTONDOWN);
+        EXPECT_TRUE(PicturesMatch(CaptureClientArea(scene.Window()), before))
+            << "line spacing " << lineSpacing;
     }
 }
 
@@ -137,6 +189,14 @@ TEST(PasteText, AClickPlacesItAndACancelDropsIt)
         EXPECT_EQ(GetToolMode(), TOOL_IDLE);
         EXPECT_EQ(scene.Elements().size(), 1u);
     }
+    static int beeps = 0;
+    const ImportPatch beep{"ZelBeep", +[](DWORD, DWORD) -> BOOL { return ++beeps; }};
+    BeginPasteTextGE(scene, CopyGE(source), {});
+    for (const UINT rejected : {WM_CHAR, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        PasteTextGE(scene, {rejected, {3000, 4000}});
+    EXPECT_EQ(beeps, 2);
+    PasteTextGE(scene, {WM_CANCELMODE});
+
     ExpectOneUndoStep(scene, "Paste Text", [&] {
         BeginPasteTextGE(scene, CopyGE(source), {200, 0});
         PasteTextGE(scene, {WM_LBUTTONDOWN, {3000, 4000}});

@@ -54,24 +54,27 @@ TEST(Grid, LinesThatShareAPixelDoNotCancelEachOther)
     EXPECT_EQ(Repainted(scene).At(400, 300), kDotOnWhite);
 }
 
-TEST(Rulers, TicksLieOverTheirInchesAndGrowWithTheirStep)
+// Along the left ruler, where no label stands over a tick.
+TEST(Rulers, TicksLieOverTheirInchesAndStartAtTheDepthOfTheirLevel)
 {
     TestScene scene;
     scene.Show();
     const Picture picture = Repainted(scene);
-    const int inner = ComputeViewportRect(scene)->top - 2;
+    const int inner = ComputeViewportRect(scene)->left - 2;
+    const int outer = inner + 1 - kRulerBand;
     const auto tickLength = [&](double inches) {
-        const int x = ToDevice(scene, POINT{static_cast<LONG>(inches * 1308), 0}).x;
-        int length = 0;
-        while (length < 18 && picture.At(x, inner - length) == GetSysColor(COLOR_BTNTEXT))
-            ++length;
-        return length;
+        const int y = ToDevice(scene, POINT{0, static_cast<LONG>(inches * 1308)}).y;
+        int start = inner + 1;
+        while (start - 1 > outer && picture.At(start - 1, y) == GetSysColor(COLOR_BTNTEXT))
+            --start;
+        return inner + 1 - start;
     };
-    // An inch is 68 pixels here, so eighths are too close.
-    EXPECT_EQ(tickLength(10.125), 0);
-    EXPECT_EQ(tickLength(10.25), 5);
-    EXPECT_EQ(tickLength(10.5), 10);
-    EXPECT_EQ(tickLength(10), 18);
+    // An inch is 68 pixels here, so eighths are too close. Quarters start a quarter of the depth in and
+    // halves half of it, which the quarter-inch tick beneath overreaches; inches start one pixel in.
+    EXPECT_EQ(tickLength(5.125), 0);
+    EXPECT_EQ(tickLength(5.25), kRulerBand - kRulerBand / 4);
+    EXPECT_EQ(tickLength(5.5), kRulerBand - kRulerBand / 4);
+    EXPECT_EQ(tickLength(5), kRulerBand - 1);
 }
 
 TEST(Rulers, MarkersFollowTheCursorAndLeaveNothingBehind)

@@ -2,6 +2,7 @@
 
 #include "lvdesk/scene/kerning.h"
 #include "lvdesk/scene/update.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/test_scene.h"
 
@@ -106,4 +107,17 @@ TEST(KernedExtent, AddsPairsExtraAndOverhangsFromTheTablesGiven)
     EXPECT_EQ(GetKernedTextExtent(dc, text, false, tables)->cx, 18 + 7 + 10 + 3 + 2);
     EXPECT_EQ(GetKernedTextExtent(dc, text, true, tables)->cx, 18 + 7 + 10 + 3 + 2 - 4);
     EXPECT_FALSE(GetKernedTextExtent(dc, "", true, tables));
+}
+
+TEST(KernedExtent, AFontWithoutCharacterWidthsMeasuresNoWidth)
+{
+    const ImportPatch noWidths{"GetCharABCWidthsA", +[](HDC, UINT, UINT, ABC*) -> BOOL { return FALSE; }};
+    const MemoryDC dc{nullptr};
+    SetTextCharacterExtra(dc, 7);
+    FontTables tables;
+    const std::optional<SIZE> extent = GetKernedTextExtent(dc, "Wide", false, tables);
+    ASSERT_TRUE(extent);
+    EXPECT_EQ(extent->cx, 0);
+    EXPECT_GT(extent->cy, 0);
+    EXPECT_EQ(tables.widths.size(), 256u);
 }

@@ -86,8 +86,10 @@ void DrawSample(HDC dc, const RECT& box, const BackgroundChoice& choice)
 {
     const FillChoice& fill = choice.fill;
     const RECT area{box.left, box.top, box.right - 1, box.bottom - 1};
+    // The ring sample always shows its bands: the box decides only how the scene paints them.
+    const bool banded = fill.style == FillStyle::Radial || choice.Repeats().banded != FALSE;
     const Gradient gradient{ChosenColors(fill.Gradient().colors, fill.Gradient().mask),
-                            choice.Repeats().cycles, choice.angle, choice.Repeats().banded != FALSE};
+                            choice.Repeats().cycles, choice.angle, banded};
     switch (fill.style) {
     case FillStyle::Linear: PaintGradLinear(dc, area, area, gradient, PaintQuality::Fast); break;
     case FillStyle::Radial: PaintGradRing(dc, area, area, gradient, PaintQuality::Fast); break;

@@ -67,9 +67,15 @@ bool EditLayoutTools(HDC dc)
     const POINT origin = GetGridOrigin(dc);
     const Layout before{spacing.cx, spacing.cy, origin.x, origin.y, SceneOf(dc).viewFlags};
     Layout layout = before;
-    const auto describe = [&](Form& form) { LayoutForm(form, dc, layout); };
-    if (RunDialog("LAYOUT", gApp.frame, describe) != IDOK || layout == before)
+    bool typed = false;
+    const auto describe = [&](Form& form) {
+        LayoutForm(form, dc, layout);
+        typed = form.Typed();
+    };
+    if (RunDialog("LAYOUT", gApp.frame, describe) != IDOK)
         return false;
+    if (layout == before)
+        return typed; // a number typed and put back still asks for a fresh view
 
     SetGridSpacing(dc, {layout.spacingX, layout.spacingY});
     SetGridOrigin(dc, {layout.originX, layout.originY});

@@ -13,31 +13,16 @@ struct Typing {
     Typing(HDC dc, GE* ge, POINT at) : origin{at}, display{dc, ge, at} {}
 
     POINT origin;
-    TextLines lines;
     HiddenCursor hiddenCursor;
     TypedText display;
 };
 
 std::optional<Typing> gTyping;
 
-// The first Enter only makes the first line, and an emptied line stays until the next Backspace.
-void ApplyKey(TextLines& lines, char key)
-{
-    if (key == '\r' || key == '\n') {
-        lines.emplace_back();
-    } else if (key != '\b') {
-        if (lines.empty())
-            lines.emplace_back();
-        lines.back() += key;
-    } else if (!lines.empty()) {
-        lines.back().empty() ? lines.pop_back() : lines.back().pop_back();
-    }
-}
-
 BuildOutcome Finish(HDC dc, GE* ge)
 {
     const POINT origin = gTyping->origin;
-    TextLines lines = std::move(gTyping->lines);
+    TextLines lines = gTyping->display.Lines();
     // The box that tells of a bad font needs the cursor.
     gTyping.reset();
     FreeCursor();
@@ -47,23 +32,27 @@ BuildOutcome Finish(HDC dc, GE* ge)
     return finished ? BuildOutcome::Finished : BuildOutcome::Cancelled;
 }
 
+// The first Enter only makes the first line, and an emptied line stays until the next Backspace.
 BuildOutcome TypeKey(HDC dc, GE* ge, char key, int repeats)
 {
-    TextLines& lines = gTyping->lines;
     if (key == kEscape)
         return BuildOutcome::StartOver;
-    if (key == '\b' && lines.empty())
-        RejectInput();
-    for (int i = 0; i < std::max(repeats, 1); ++i)
-        ApplyKey(lines, key);
+    TypedText& display = gTyping->display;
+    const int count = std::max(repeats, 1);
+    if (key == '\b') {
+        if (!display.Erase(count))
+            RejectInput();
+    } else if (key == '\r' || key == '\n') {
+        display.BreakLine(count);
+    } else {
+        display.Type(key, count);
+    }
 
-    gTyping->display.Hide();
-    if (!SetRuns(ge, lines, gTyping->origin))
+    if (!SetRuns(ge, display.Lines(), gTyping->origin))
         return BuildOutcome::Cancelled;
     // Better to learn of a font that cannot be measured now than after a page of typing.
     if (!ComputeTextAdvances(dc, ge, LinePlacement::BelowFirst))
         return Finish(dc, ge);
-    gTyping->display.Show();
     return BuildOutcome::Building;
 }
 

@@ -8,6 +8,7 @@
 #include "lvdesk/modeler/build/builder.h"
 #include "lvdesk/modeler/build/text_lines.h"
 #include "lvdesk/render/grid.h"
+#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/render/xor_feedback.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/undo.h"
@@ -93,6 +94,8 @@ void PasteTextGE(HDC dc, const ToolEvent& event)
     case WM_MOUSEMOVE:
         return SetStatusText(PANE_MESSAGE, LoadText(IDS_POSITION) + " = " + FormatSizeText(dc, at.x, at.y));
     case WM_LBUTTONDOWN: return PlacePastedText(dc, at);
+    case WM_CHAR:
+    case WM_LBUTTONDBLCLK: return RejectInput();
     case WM_RBUTTONDOWN:
     case WM_CANCELMODE: EndPaste(dc);
     }

@@ -1,39 +1,61 @@
-// Shows a text while it is typed: black on white, with a caret, and laid out as it will be once it is
-// finished.
+// Shows a text while it is typed, straight on the screen: each character in black on a white cell, placed
+// after the one before it from the click point on. The pixels under each character's cell are kept first,
+// newest on top, so that Backspace and the end of typing put back exactly what was there.
 #pragma once
 
-#include "lvdesk/render/offscreen.h"
+#include "lvdesk/modeler/build/text_lines.h"
 #include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/element.h"
 
-// Keeps the pixels that it covers, and puts them back when it is destroyed.
+#include <vector>
+
 class TypedText : Pinned {
 public:
-    // The element has no runs yet, and the caret starts at `origin`.
+    // Takes the font, the character spacing and the line spacing from the element; its runs are left alone.
     TypedText(HDC dc, GE* ge, POINT origin);
+    // Puts back every cell.
     ~TypedText();
 
-    // Change the element's runs only while hidden. To be shown they need advances and logical origins.
-    void Hide() { drawing_.Hide(); }
-    void Show();
+    // Draws `count` copies of the character at the end of the last line, which starts at the click point
+    // when there is none yet.
+    void Type(char c, int count);
+    // Begins `count` empty lines, each one line pitch below the last (the first at the click point).
+    void BreakLine(int count);
+    // `count` Backspaces, each erasing the last character, or the last line once it is empty. False when
+    // there is no line.
+    bool Erase(int count);
     // For each tick of the window's blink timer.
     void Blink();
 
+    const TextLines& Lines() const { return lines_; }
+
 private:
-    RECT LineBox(int run) const;
-    void DrawLine(int run, const Affine& toDevice) const;
-    void DrawLines() const;
+    struct Cell {
+        OwnedBitmap pixels;
+        POINT at; // device pixels
+        SIZE size;
+    };
+
+    // Whatever it is given, the context is back as it was when it returns.
+    class Pen;
+
+    POINT Caret() const;
     void InvertCaret() const;
-    void Cover();
-    void Uncover();
+    void DrawAt(const Pen& pen, POINT at, char c);
+    void PutBackCell();
+    void PutBackAll();
+    void DrawAll();
 
     HDC dc_;
     GE* ge_;
-    SIZE em_;
+    OwnedFont font_;
     TEXTMETRICA metrics_{}; // logical units
     POINT origin_;
-    POINT caret_{};
-    bool caretShown_ = false;
-    std::optional<Offscreen> covered_;
-    XorDrawing drawing_;
+    TextLines lines_;
+    std::vector<POINT> lineOrigins_;
+    std::vector<Cell> cells_;
+    bool onScreen_ = false;
+    bool caretShown_ = true;
+    // Lets a repaint lift the text off and put it back.
+    XorDrawing lift_;
 };
