@@ -202,6 +202,19 @@ TEST(DosImport, FindsPicturesInThreePlacesAndReportsTheRest)
     EXPECT_EQ(GetFirstGE(scene)->attr.fillKind, FILL_PLAIN);
 }
 
+TEST(DosScene, ObjectsMayShareANameOnlyAsFarAsItsCopiesFitInAMegabyte)
+{
+    // 16 copies of the longest name that a file can hold fit; a 17th, or thousands, do not.
+    for (const auto& [count, fits] : {std::pair{16, true}, {17, false}, {2000, false}}) {
+        DosFile file{0x600};
+        const int text = file.Name(std::string(UINT16_MAX - 1, 'x'));
+        for (int i = 0; i < count; ++i)
+            file.Add(DosFile::TEXT, {100, 100}, file.Attributes(DosFile::TEXT, {}).Words(0, -1),
+                     DosBytes{18}.Words(0, text));
+        EXPECT_EQ(DecodeDosScene(file.Bytes()).has_value(), fits) << count;
+    }
+}
+
 TEST(DosImport, BadReferencesAndEmptyObjectsDoNoHarm)
 {
     DosFile file{0x600};
