@@ -73,6 +73,7 @@ constexpr MessageRow kMessages[] = {
     {MSG_HELP_FAILED, kWarning, 638, kFileTitle},
     {MSG_QUEUE_ACTIVE, kWarning, 639, kQueueTitle},
     {MSG_DEBUG, kWarning, 640, kDebugTitle},
+    {MSG_FILES_MISSING, kWarning, 641, kFileTitle},
 };
 
 constexpr size_t kMaxTextLength = 251;
