@@ -76,6 +76,7 @@ constexpr MessageRow kMessages[] = {
     {MSG_DEBUG, kWarning, 640, kDebugTitle},
     {MSG_FILE_UNWRITABLE, kWarning, 641, kFileTitle},
     {MSG_NO_PRINTER, kWarning, 642, kPrinterTitle},
+    {MSG_FILES_MISSING, kWarning, 643, kFileTitle},
 };
 
 constexpr size_t kMaxTextLength = 251;

@@ -6,6 +6,7 @@
 #include "lvdesk/base/status.h"
 #include "lvdesk/files/dos/dos_scene.h"
 #include "lvdesk/files/element_transfer.h"
+#include "lvdesk/files/missing_pictures.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/text_layout.h"
 #include "lvdesk/scene/view.h"
@@ -35,12 +36,12 @@ public:
         return {};
     }
 
-    std::string FindOrReport(const std::string& name) const
+    // A picture that is missing is noted, for the user to be told of once the file is read.
+    std::string FindOrNote(const std::string& name, MissingPictures& missing) const
     {
         const std::string found = FindImportFile(name);
-        // Task-modal, or the user could close the window that is being filled.
-        if (found.empty() && !name.empty())
-            MessageBoxA(nullptr, name.c_str(), "Missing File", MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        if (found.empty())
+            missing.Add(name);
         return found;
     }
 
@@ -71,10 +72,10 @@ std::optional<DosScene> DecodeWithProgress(HDC dc, const std::string& path)
 }
 
 // What a DOS file has no place for stays as the scene has it.
-void AdoptSettings(HDC dc, const DosScene& scene, const PictureSearch& pictures)
+void AdoptSettings(HDC dc, const DosScene& scene, const PictureSearch& pictures, MissingPictures& missing)
 {
     SceneHeader settings = scene.settings;
-    const std::string picture = pictures.FindOrReport(scene.backgroundPicture);
+    const std::string picture = pictures.FindOrNote(scene.backgroundPicture, missing);
     SetAtomName(settings.background.imageAtom, picture);
     if (settings.background.kind == BACKGROUND_IMAGE && !settings.background.imageAtom)
         settings.background.kind = BACKGROUND_SOLID;
@@ -134,14 +135,15 @@ bool ImportDOSZELScene(HDC dc, const std::string& path, const std::string& pictu
     if (!scene)
         return false;
     const PictureSearch pictures{pictureFolder, FolderOf(path)};
-    AdoptSettings(dc, *scene, pictures);
+    MissingPictures missing;
+    AdoptSettings(dc, *scene, pictures, missing);
 
     // The window is repainted behind every question, so the elements join the scene only after the last one.
     StoredElements stored;
     for (DosObject& object : scene->objects) {
         GE& ge = *object.ge;
         const std::string picture = ge.type == GE_IMAGE
-                                        ? pictures.FindOrReport(object.picture)
+                                        ? pictures.FindOrNote(object.picture, missing)
                                         : pictures.FindTexture(object.picture, ge.type, ge.attr);
         if (ge.type == GE_TEXT && object.text.find_first_not_of('\r') == std::string::npos)
             object.ge.reset();
@@ -149,6 +151,10 @@ bool ImportDOSZELScene(HDC dc, const std::string& path, const std::string& pictu
             return false;
         stored.elements.push_back({std::move(object.ge), {stored.names.Add(picture), object.parent}});
     }
+    // Task-modal, or the user could close the window that is being filled.
+    missing.Tell([](const std::string& name) {
+        MessageBoxA(nullptr, name.c_str(), "Missing File", MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    });
     InsertElements(dc, std::move(stored));
     return true;
 }

@@ -2,10 +2,12 @@
 
 #include "common/file.h"
 #include "lvdesk/base/app.h"
+#include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/base/stop_request.h"
 #include "lvdesk/files/element_transfer.h"
+#include "lvdesk/files/missing_pictures.h"
 #include "lvdesk/files/stored/stored_scene.h"
 #include "lvdesk/pictures/file_type.h"
 #include "lvdesk/scene/atoms.h"
@@ -50,7 +52,7 @@ NameList TiedToFolder(const NameList& names, std::string_view folder)
     });
 }
 
-// Tells the user of each missing picture file once, however many elements show it.
+// Looks for each picture file once, however many elements show it.
 class PictureFinder {
 public:
     explicit PictureFinder(const NameList& names) : names_{names} {}
@@ -62,14 +64,17 @@ public:
         const auto [entry, isNew] = missing_.try_emplace(index, false);
         if (isNew && !FileExists(names_.Get(index))) {
             entry->second = true;
-            ShowMessageBox(gApp.frame, MSG_FILE_MISSING, names_.Get(index));
+            found_.Add(names_.Get(index));
         }
         return entry->second;
     }
 
+    const MissingPictures& Missing() const { return found_; }
+
 private:
     const NameList& names_;
     std::map<NameIndex, bool> missing_;
+    MissingPictures found_;
 };
 
 void ForgetMissingPictures(SceneHeader& settings, PictureFinder& pictures)
@@ -150,7 +155,8 @@ bool WriteSceneFile(HDC dc, const char* path, SceneContent content)
     return file.Commit();
 }
 
-SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling, SceneContent content)
+SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling, SceneContent content,
+                              PictureCheck pictureCheck)
 {
     SceneDecoding how{.settingsOnly = content == SceneContent::SettingsOnly || !dc};
     const bool merges = !how.settingsOnly && GetFileTypeCode(path) != FT_WSC;
@@ -166,6 +172,13 @@ SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling, Sce
         ForgetMissingPictures(scene.settings, pictures);
     if (!DropElementsWithMissingPictures(scene.content, pictures, polling))
         return SceneReadResult::Stopped;
+    const MissingPictures& missing = pictures.Missing();
+    if (pictureCheck == PictureCheck::AllOrNothing && !missing.Empty()) {
+        AuxDebugPrint("ReadSceneFile: '%s' file is missing, and %d more\n", missing.First().c_str(),
+                      missing.Others());
+        return SceneReadResult::Error;
+    }
+    missing.Tell([](const std::string& name) { ShowMessageBox(gApp.frame, MSG_FILE_MISSING, name); });
 
     if (!merges)
         AdoptSettings(dc, scene.settings, scene.content.names);

@@ -13,18 +13,25 @@ enum class StopPolling { Off, On };
 
 enum class SceneReadResult { Read = 1, Stopped = 2, Error = 3 };
 
+// What becomes of elements whose picture file is missing.
+enum class PictureCheck {
+    LeaveOut,     // they are left out, and the user is told of the files in one box
+    AllOrNothing, // the reading fails, with nothing shown: for a reader with no one to tell
+};
+
 // A ".WSC" name receives the whole scene, any other name the selected elements. A failure
 // leaves an existing file as it was.
 bool WriteSceneFile(HDC dc, const char* path, SceneContent content = SceneContent::Everything);
 
 // A ".WSC" file, or any file read for its settings only, replaces the settings of the scene (of the
 // default scene when `dc` is null); the elements of any other file go on top of those the scene
-// has. Elements whose picture file is missing are reported to the user and left out.
+// has. Missing picture files are dealt with as `pictureCheck` says.
 //
 // Neither a damaged file nor a stop changes the scene. After `Read` the caller maps the view, calls
 // UpdateAllGE and repaints.
 SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling,
-                              SceneContent content = SceneContent::Everything);
+                              SceneContent content = SceneContent::Everything,
+                              PictureCheck pictureCheck = PictureCheck::LeaveOut);
 
 // The page of a ".WSC" file. Nothing for any other file, or one whose settings are damaged.
 std::optional<ScenePage> ReadScenePageSize(const char* path);

@@ -128,3 +128,26 @@ private:
 
 // Nothing when memory runs out.
 std::optional<OwnedPath> CopyPath(const PolyDrawPath& path);
+
+// Gathers a path whose length is not known ahead, such as the glyphs of a text or the outlines of many
+// elements. Its arrays grow by half again whenever they are full, so that n points take time in proportion
+// to n to gather, where AppendPath copies the whole path for every piece.
+class PathBuilder {
+public:
+    // Failure, when memory runs out, leaves the path as it was.
+    bool Append(const PolyDrawPath& tail);
+    bool Add(POINT point, BYTE type, const VertexEditInfo& node = {});
+
+    // The points so far: change them freely, but never the count.
+    PolyDrawPath& Path() { return *path_; }
+    const PolyDrawPath& Path() const { return *path_; }
+
+    // The path, with arrays of just its length; the builder starts again empty.
+    [[nodiscard]] OwnedPath Finish();
+
+private:
+    bool Reserve(int added);
+
+    OwnedPath path_;
+    int capacity_ = 0; // that all three arrays have
+};

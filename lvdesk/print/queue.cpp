@@ -95,7 +95,9 @@ JobState RenderSceneFile(const RunningJob& running)
     const ScopedScene scene{dc};
     if (!scene)
         return Failed(JOB_ERROR_MEMORY, "CreateSceneHeader()");
-    if (ReadSceneFile(dc, job.sceneName.c_str(), StopPolling::Off) != SceneReadResult::Read)
+    // No one may be there to answer a box, and a picture without some of its elements is no success.
+    if (ReadSceneFile(dc, job.sceneName.c_str(), StopPolling::Off, SceneContent::Everything,
+                      PictureCheck::AllOrNothing) != SceneReadResult::Read)
         return Failed(JOB_ERROR_READ, "ReadSceneFile( " + job.sceneName + " )");
     MapPageToPixels(dc, size);
     if (!UpdateAllGE(dc))

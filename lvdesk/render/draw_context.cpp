@@ -11,8 +11,12 @@ const PolyDrawPath* DrawContext::GlyphsOf(GE* text)
 {
     const auto [entry, isNew] = glyphs_.try_emplace(text);
     Glyphs& glyphs = entry->second;
-    if (isNew)
-        glyphs.outline = GetGEPath(dc_, text);
+    if (isNew && !stopped_) {
+        glyphs.outline = GetGEPath(dc_, text, OutlineSpace::Local, [this] {
+            stopped_ = goOn_ && !goOn_();
+            return !stopped_;
+        });
+    }
     glyphs.used = true;
     return glyphs.outline ? &*glyphs.outline->path : nullptr;
 }

@@ -25,6 +25,11 @@ public:
     // The glyphs of a text in its own coordinates; null when they cannot be had.
     const PolyDrawPath* GlyphsOf(GE* text);
 
+    // `goOn` is asked now and then while a long outline is built. Once it answers false, that outline and
+    // every later one cannot be had.
+    void PollOutlines(OutlinePoll goOn) { goOn_ = std::move(goOn); }
+    bool Stopped() const { return stopped_; }
+
     // Lets go of what the last strip had no use for.
     void NextStrip();
 
@@ -38,4 +43,6 @@ private:
     int previewLevel_;
     PictureCache pictures_;
     std::unordered_map<const GE*, Glyphs> glyphs_;
+    OutlinePoll goOn_;
+    bool stopped_ = false;
 };

@@ -63,7 +63,7 @@ bool DrawShape(DrawContext& context, const Surface& surface, const Figure& figur
         return false;
     };
     if (figure.ge->type == GE_TEXT && !context.GlyphsOf(figure.ge))
-        return failed("GetGEPath");
+        return !context.Stopped() && failed("GetGEPath");
 
     const Coating coating{SamplingOf(mode), style.transparency, fast ? "" : "Anti-Alias Blending"};
     const Silhouette silhouette = TraceSilhouette(context, figure, style, coating.sampling);

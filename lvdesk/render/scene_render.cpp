@@ -29,6 +29,7 @@ SceneRenderer::SceneRenderer(HDC scene, const Options& options, RenderPoll poll)
     // The Escape that cancels a tool is still down when the window repaints, and is not meant for us.
     if (!IsFinal())
         pacer_.Due();
+    context_.PollOutlines([this] { return poll_(percent_); });
 }
 
 RenderOutcome SceneRenderer::Render(const Surface& surface)
@@ -53,6 +54,8 @@ RenderOutcome SceneRenderer::Render(const Surface& surface)
             if (!GoOn(shadowsOnly ? 0 : visited))
                 return RenderOutcome::Stopped;
             drawn &= shadowsOnly ? DrawShadows(surface, ge) : DrawWithShadows(surface, ge);
+            if (context_.Stopped())
+                return RenderOutcome::Stopped;
             if (!drawn && IsFinal())
                 return RenderOutcome::Failed;
         }
@@ -77,7 +80,8 @@ bool SceneRenderer::GoOn(int elementsVisited)
     if (!pacer_.Due())
         return true;
     const int total = std::max(GetGEStatistics(context_.DC()).liveCount, 1);
-    return poll_(static_cast<int>(std::int64_t{100} * elementsVisited / total));
+    percent_ = static_cast<int>(std::int64_t{100} * elementsVisited / total);
+    return poll_(percent_);
 }
 
 bool SceneRenderer::DrawShadows(const Surface& surface, GE* ge)

@@ -2,6 +2,7 @@
 // element over the shadows that it casts on other elements.
 #pragma once
 
+#include "common/guards.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/render/background.h"
 #include "lvdesk/render/draw.h"
@@ -13,7 +14,7 @@ enum class RenderOutcome { Done, Stopped, Failed };
 using RenderPoll = std::function<bool(int percent)>;
 
 // Draws one scene on one surface after another, keeping between them what is dear to prepare.
-class SceneRenderer {
+class SceneRenderer : Pinned {
 public:
     struct Options {
         PaintQuality quality = PaintQuality::Final;
@@ -22,7 +23,8 @@ public:
         bool minimized = false; // an icon does without shadows and transparent elements
     };
 
-    // `poll` is called by the clock: at the start of a final render, and then some twenty times a second.
+    // `poll` is called by the clock: at the start of a final render, and then some twenty times a second,
+    // also while the outline of a long text is built.
     SceneRenderer(HDC scene, const Options& options, RenderPoll poll);
 
     // A final render ends at an element that cannot be drawn. A repaint goes on, and fails at its end.
@@ -39,6 +41,7 @@ private:
     Options options_;
     RenderPoll poll_;
     Pacer pacer_;
+    int percent_ = 0; // at the last poll
 };
 
 // The stop question of a final render, with the cursor shown for it. True for Yes.

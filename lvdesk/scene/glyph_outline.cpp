@@ -2,9 +2,11 @@
 
 #include "common/guards.h"
 #include "common/numeric.h"
+#include "lvdesk/base/status.h"
 #include "lvdesk/scene/text_layout.h"
 #include "lvdesk/scene/units.h"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -19,37 +21,33 @@ double FixedToDouble(FIXED value)
     return value.value + value.fract / 65536.0;
 }
 
-// One glyph on its way into a path.
-struct Glyph {
-    POINT pen;
+// Where the points of the glyphs go, and where the current glyph lies.
+struct GlyphPen {
+    PathBuilder& out;
     double scale;
-    std::vector<POINT> points{};
-    std::vector<BYTE> types{};
-    std::vector<VertexEditInfo> nodes{};
+    POINT pen{};
+    int glyphStart = 0; // the first point of the current glyph
+    std::vector<POINT> scratch{};
 
-    void Add(POINT point, BYTE type, const VertexEditInfo& node = {})
+    bool Add(POINT point, BYTE type, const VertexEditInfo& node = {}) { return out.Add(point, type, node); }
+
+    bool AddCubic(POINT firstControl, POINT secondControl, POINT end)
     {
-        points.push_back(point);
-        types.push_back(type);
-        nodes.push_back(node);
+        return Add(firstControl, PT_BEZIERTO) && Add(secondControl, PT_BEZIERTO) &&
+               Add(end, PT_BEZIERTO, kSmoothNode);
     }
 
-    void AddCubic(POINT firstControl, POINT secondControl, POINT end)
-    {
-        Add(firstControl, PT_BEZIERTO);
-        Add(secondControl, PT_BEZIERTO);
-        Add(end, PT_BEZIERTO, kSmoothNode);
-    }
+    POINT Last() const { return out.Path().Points().back(); }
 };
 
-POINT GlyphPointToLogical(const Glyph& glyph, const POINTFX& point)
+POINT GlyphPointToLogical(const GlyphPen& glyph, const POINTFX& point)
 {
     return {RoundHalfUp(glyph.pen.x + glyph.scale * FixedToDouble(point.x)),
             RoundHalfUp(glyph.pen.y - glyph.scale * FixedToDouble(point.y))};
 }
 
 // All points but the last are control points; the anchors between them are implied, halfway.
-void AddQuadraticSpline(Glyph& glyph, const std::vector<POINT>& spline)
+bool AddQuadraticSpline(GlyphPen& glyph, const std::vector<POINT>& spline)
 {
     for (size_t i = 0; i + 1 < spline.size(); ++i) {
         const POINT control = spline[i];
@@ -59,21 +57,25 @@ void AddQuadraticSpline(Glyph& glyph, const std::vector<POINT>& spline)
         const auto handleOf = [&](POINT anchor) {
             return POINT{(2 * control.x + anchor.x) / 3, (2 * control.y + anchor.y) / 3};
         };
-        glyph.AddCubic(handleOf(glyph.points.back()), handleOf(end), end);
+        if (!glyph.AddCubic(handleOf(glyph.Last()), handleOf(end), end))
+            return false;
     }
+    return true;
 }
 
-void AddCurve(Glyph& glyph, WORD kind, const std::vector<POINT>& points)
+bool AddCurve(GlyphPen& glyph, WORD kind, const std::vector<POINT>& points)
 {
-    if (kind == TT_PRIM_QSPLINE) {
-        AddQuadraticSpline(glyph, points);
-    } else if (kind == TT_PRIM_CSPLINE) {
-        for (size_t i = 0; i + kCubicPoints <= points.size(); i += kCubicPoints)
-            glyph.AddCubic(points[i], points[i + 1], points[i + 2]);
+    if (kind == TT_PRIM_QSPLINE)
+        return AddQuadraticSpline(glyph, points);
+    bool added = true;
+    if (kind == TT_PRIM_CSPLINE) {
+        for (size_t i = 0; added && i + kCubicPoints <= points.size(); i += kCubicPoints)
+            added = glyph.AddCubic(points[i], points[i + 1], points[i + 2]);
     } else {
-        for (const POINT point : points)
-            glyph.Add(point, PT_LINETO, kLineNode);
+        for (size_t i = 0; added && i < points.size(); ++i)
+            added = glyph.Add(points[i], PT_LINETO, kLineNode);
     }
+    return added;
 }
 
 // Takes a record off the front of the bytes; false when they are too few.
@@ -87,43 +89,80 @@ bool Take(std::span<const BYTE>& bytes, Record& record)
     return true;
 }
 
-bool AddFigure(Glyph& glyph, const POINTFX& start, std::span<const BYTE> curves)
+bool AddFigure(GlyphPen& glyph, const POINTFX& start, std::span<const BYTE> curves)
 {
-    const size_t first = glyph.points.size();
-    glyph.Add(GlyphPointToLogical(glyph, start), first == 0 ? PT_MOVETO | PT_GLYPHSTART : PT_MOVETO);
+    const PolyDrawPath& path = glyph.out.Path();
+    const int first = path.count;
+    const BYTE move = first == glyph.glyphStart ? PT_MOVETO | PT_GLYPHSTART : PT_MOVETO;
+    if (!glyph.Add(GlyphPointToLogical(glyph, start), move))
+        return false;
 
+    std::vector<POINT>& points = glyph.scratch;
     for (WORD kind, count; Take(curves, kind) && Take(curves, count);) {
-        std::vector<POINT> points;
+        points.clear();
         for (POINTFX point; points.size() < count && Take(curves, point);)
             points.push_back(GlyphPointToLogical(glyph, point));
-        if (points.size() < count)
+        if (points.size() < count || !AddCurve(glyph, kind, points))
             return false;
-        AddCurve(glyph, kind, points);
     }
 
-    if (glyph.points.back() != glyph.points[first])
-        glyph.Add(glyph.points[first], PT_LINETO, kLineNode);
-    glyph.types.back() |= PT_CLOSEFIGURE;
-    glyph.nodes[first] = glyph.nodes.back();
+    if (glyph.Last() != path.points[first] && !glyph.Add(path.points[first], PT_LINETO, kLineNode))
+        return false;
+    path.types[path.count - 1] |= PT_CLOSEFIGURE;
+    path.nodes[first] = path.nodes[path.count - 1];
     return true;
 }
 
-bool AppendGlyph(HDC dc, char character, Glyph glyph, PolyDrawPath& path)
-{
-    constexpr MAT2 kUpright{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
-    const auto fetch = [&](DWORD size, void* buffer) {
-        GLYPHMETRICS metrics;
-        return GetGlyphOutlineA(dc, static_cast<BYTE>(character), GGO_NATIVE, &metrics, size, buffer,
-                                &kUpright);
-    };
-    const DWORD size = fetch(0, nullptr);
-    if (size == 0 || size == GDI_ERROR)
-        return size == 0;
-    const auto buffer = ZelAllocArray<BYTE>(size);
-    if (!buffer || fetch(size, buffer.get()) != size)
-        return false;
+// The native outlines of the characters in the selected font, each fetched once however often it occurs:
+// asking the system is what a long text spends its time on.
+class GlyphShapes {
+public:
+    explicit GlyphShapes(HDC dc) : dc_{dc} {}
 
-    std::span<const BYTE> bytes{buffer.get(), size};
+    // Empty for a blank; nothing when the system has no outline.
+    std::optional<std::span<const BYTE>> Of(char character)
+    {
+        Shape& shape = shapes_[static_cast<BYTE>(character)];
+        if (!shape.fetched && !Fetch(character, shape))
+            return std::nullopt;
+        return std::span<const BYTE>{shape.bytes.get(), shape.size};
+    }
+
+private:
+    struct Shape {
+        bool fetched = false;
+        DWORD size = 0;
+        ZelPtr<BYTE[]> bytes;
+    };
+
+    bool Fetch(char character, Shape& shape) const
+    {
+        constexpr MAT2 kUpright{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+        const auto fetch = [&](DWORD size, void* buffer) {
+            GLYPHMETRICS metrics;
+            return GetGlyphOutlineA(dc_, static_cast<BYTE>(character), GGO_NATIVE, &metrics, size, buffer,
+                                    &kUpright);
+        };
+        const DWORD size = fetch(0, nullptr);
+        if (size == GDI_ERROR)
+            return false;
+        if (size > 0) {
+            shape.bytes = ZelAllocArray<BYTE>(size);
+            if (!shape.bytes || fetch(size, shape.bytes.get()) != size)
+                return false;
+        }
+        shape.size = size;
+        shape.fetched = true;
+        return true;
+    }
+
+    HDC dc_;
+    std::array<Shape, 256> shapes_{};
+};
+
+bool AddGlyph(GlyphPen& glyph, std::span<const BYTE> bytes)
+{
+    glyph.glyphStart = glyph.out.Path().count;
     for (TTPOLYGONHEADER header; Take(bytes, header);) {
         const size_t curveBytes = header.cb - sizeof header;
         if (header.dwType != TT_POLYGON_TYPE || curveBytes > bytes.size() ||
@@ -131,8 +170,7 @@ bool AppendGlyph(HDC dc, char character, Glyph glyph, PolyDrawPath& path)
             return false;
         bytes = bytes.subspan(curveBytes);
     }
-    return AppendPath(path, {static_cast<int>(glyph.points.size()), glyph.points.data(), glyph.types.data(),
-                             glyph.nodes.data()});
+    return true;
 }
 
 OwnedFont CreateOutlineFont(const TextData& text, int pixels)
@@ -146,33 +184,42 @@ OwnedFont CreateOutlineFont(const TextData& text, int pixels)
 
 } // namespace
 
-bool AppendTextOutline(HDC dc, GE* ge, PolyDrawPath& path)
+std::optional<OwnedPath> GetTextOutline(HDC dc, GE* ge, const OutlinePoll& goOn)
 {
     const TextData& text = ge->data.text;
     const auto unmeasured = [](const TextRun& run) { return run.length > 0 && !run.advances; };
     if (std::ranges::any_of(text.Runs(), unmeasured) && !ComputeTextAdvances(dc, ge))
-        return false;
+        return std::nullopt;
 
     const int fontPixels = std::max(text.emSquare / kDesignUnitsPerPixel, 1);
     const double scale = 1.0 * GetDeviceCaps(dc, LOGPIXELSY) * text.fontHeight / kPointsPerInch / fontPixels;
     const SIZE em = EmSize(dc, text);
     const OwnedFont font = CreateOutlineFont(text, fontPixels);
     if (!font)
-        return false;
+        return std::nullopt;
 
     const SavedDC saved{dc};
     SetMapMode(dc, MM_TEXT);
     SelectObject(dc, font);
+    GlyphShapes shapes{dc};
+    PathBuilder glyphs;
+    GlyphPen glyph{glyphs, scale};
+    // A text that is outlined quickly is never interrupted.
+    Pacer pacer;
+    pacer.Due();
     for (int line = 0; line < text.runCount; ++line) {
         const TextRun& run = text.runs[line];
-        POINT pen = GetTextRunStart(ge, line, em);
+        glyph.pen = GetTextRunStart(ge, line, em);
         for (int i = 0; i < run.length; ++i) {
-            if (!AppendGlyph(dc, run.text[i], {pen, scale}, path))
-                return false;
-            pen.x += MulDiv(run.advances[i], em.cx, text.emSquare);
+            if (goOn && pacer.Due() && !goOn())
+                return std::nullopt;
+            const std::optional<std::span<const BYTE>> shape = shapes.Of(run.text[i]);
+            if (!shape || !AddGlyph(glyph, *shape))
+                return std::nullopt;
+            glyph.pen.x += MulDiv(run.advances[i], em.cx, text.emSquare);
         }
     }
-    return true;
+    return glyphs.Finish();
 }
 
 POINT GetTextRunStart(const GE* text, int run, SIZE em)

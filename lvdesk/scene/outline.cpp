@@ -93,7 +93,7 @@ bool MakeArc(PolyDrawPath& path, const ArcData& arc)
     return ResizePath(path, *end + 1);
 }
 
-bool MakeOutline(HDC dc, GE* ge, Outline& outline)
+bool MakeOutline(HDC dc, GE* ge, Outline& outline, const OutlinePoll& goOn)
 {
     const GETypeData& data = ge->data;
     PolyDrawPath& path = *outline.path;
@@ -113,17 +113,22 @@ bool MakeOutline(HDC dc, GE* ge, Outline& outline)
     case GE_RECT:
     case GE_SQUARE: return MakeRectangle(path, data.box);
     case GE_REGPOLY: return MakeClosedFigure(path, RegPolyCorners(data.regPoly));
-    case GE_TEXT: return AppendTextOutline(dc, ge, path);
+    case GE_TEXT: {
+        std::optional<OwnedPath> glyphs = GetTextOutline(dc, ge, goOn);
+        if (glyphs)
+            outline.path = std::move(*glyphs);
+        return glyphs.has_value();
+    }
     default: return false;
     }
 }
 
 } // namespace
 
-std::optional<Outline> GetGEPath(HDC dc, GE* ge, OutlineSpace space)
+std::optional<Outline> GetGEPath(HDC dc, GE* ge, OutlineSpace space, const OutlinePoll& goOn)
 {
     Outline outline;
-    if (!MakeOutline(dc, ge, outline))
+    if (!MakeOutline(dc, ge, outline, goOn))
         return std::nullopt;
     RemoveNullSegments(*outline.path);
     if (space == OutlineSpace::Scene) {

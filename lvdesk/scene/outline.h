@@ -3,6 +3,7 @@
 
 #include "lvdesk/scene/element.h"
 
+#include <functional>
 #include <optional>
 
 struct Outline {
@@ -15,9 +16,13 @@ enum class OutlineSpace {
     Scene, // through its world transform
 };
 
-// Nothing for an image or a group, when memory runs out, and for a font without outlines. Segments of no
-// length are left out. `dc` may be any context; its state is left as it was.
-std::optional<Outline> GetGEPath(HDC dc, GE* ge, OutlineSpace space = OutlineSpace::Local);
+// Asked now and then while a long outline is built, by the clock; false gives up the outline.
+using OutlinePoll = std::function<bool()>;
+
+// Nothing for an image or a group, when memory runs out, for a font without outlines, and when `goOn`
+// answers false. Segments of no length are left out. `dc` may be any context; its state is left as it was.
+std::optional<Outline> GetGEPath(HDC dc, GE* ge, OutlineSpace space = OutlineSpace::Local,
+                                 const OutlinePoll& goOn = {});
 
 // Drops every segment that ends where it starts.
 void RemoveNullSegments(PolyDrawPath& path);

@@ -129,6 +129,26 @@ TEST(Scenes, AnUnreadableFileLeavesNoWindow)
     EXPECT_TRUE(app.Menu(CMD_RENDER).enabled);
 }
 
+TEST(Scenes, PicturesThatAreMissingAreToldOfInOneBox)
+{
+    TestScene scene;
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) {
+        ASSERT_EQ(RunHostCommand(std::string{"convert -size 4x4 xc:red -type TrueColor "} + name).status, 0);
+        for (int copy = 0; copy < 50; ++copy)
+            scene.AddImage(Inches(2, 2), {900, 900}, name);
+    }
+    ASSERT_TRUE(WriteSceneFile(scene, "a.wsc"));
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
+        DeleteFileA(name);
+    Program app;
+    app.Command(CMD_OPEN_SCENE);
+    app.ChooseFile("a.wsc");
+    app.SaveScreen("missing_pictures");
+    EXPECT_EQ(app.AnswerBox(), "'c.bmp' file is missing!\nFiles missing besides it: 2.");
+    EXPECT_FALSE(app.HasDialog());
+    EXPECT_EQ(app.Documents().size(), 2U);
+}
+
 TEST(Scenes, ClearIsOneStep)
 {
     Program app;

@@ -4,7 +4,10 @@
 #include "lvdesk/dialogs/print/print_file_ids.h"
 #include "lvdesk/dialogs/print/print_status_ids.h"
 #include "lvdesk/files/scene_file.h"
+#include "lvdesk/print/queue_file.h"
 #include "tests/app/queue_dialog.h"
+
+#include <set>
 
 namespace {
 
@@ -112,7 +115,33 @@ TEST(PrintQueue, KeepsPendingJobsAndAsksBeforeAnythingIsOverwritten)
 
 TEST(PrintQueue, TheProgramStaysOpenWhileAJobRuns)
 {
-    // The missing picture has the job ask the user, which is when other messages get through.
+    // A job that the dialog did not write announces its end, which is when other messages get through.
+    SaveScene("a.wsc");
+    SaveScene("b.wsc");
+    PrintJob announced{.queueName = JoinPath(CurrentDirectory(), "a.wsc"),
+                       .sceneName = JoinPath(CurrentDirectory(), "a.wsc"),
+                       .imageName = JoinPath(CurrentDirectory(), "a.tga"),
+                       .toneWhenDone = true,
+                       .flags = PRINT_TO_FILE | FROM_SCENE | SAVE_SCENE_FILE};
+    announced.SetPictureSize({90, 70});
+    ASSERT_TRUE(QueueFile{}.Write({&announced, 1}));
+    Program app;
+    QueueDialog{app}.Add(IDC_QUEUE_ADD_SCENE, "b.wsc").Press(IDOK);
+
+    PostMessageA(app.Frame(), WM_CLOSE, 0, 0);
+    app.Settle();
+    // Which box is in front depends on when the window system activates the later one.
+    const std::set<std::string> boxes{app.AnswerBox(), app.AnswerBox()};
+    EXPECT_EQ(boxes, (std::set<std::string>{"Cannot Exit.\nPrint Queue Active!",
+                                            "Scene a.wsc has completed.\nRendering to image a.tga."}));
+    EXPECT_TRUE(FileExists("a.tga"));
+    app.Post(CMD_EXIT);
+    EXPECT_EQ(app.WaitForExit(), 0U);
+    EXPECT_TRUE(FileExists("b.tga"));
+}
+
+TEST(PrintQueue, AJobWhosePicturesAreMissingFailsWithoutAskingAnyone)
+{
     ASSERT_EQ(RunHostCommand("convert -size 4x4 xc:red -type TrueColor gone.bmp").status, 0);
     TestScene scene;
     scene.AddImage(Inches(2, 2), {900, 900}, JoinPath(CurrentDirectory(), "gone.bmp").c_str());
@@ -120,14 +149,12 @@ TEST(PrintQueue, TheProgramStaysOpenWhileAJobRuns)
     DeleteFileA("gone.bmp");
     Program app;
     QueueDialog{app}.Add(IDC_QUEUE_ADD_SCENE, "a.wsc").Press(IDOK);
-
-    PostMessageA(app.Frame(), WM_CLOSE, 0, 0);
     app.Settle();
-    EXPECT_EQ(app.AnswerBox(), "Cannot Exit.\nPrint Queue Active!");
-    EXPECT_TRUE(app.AnswerBox().ends_with("file is missing!"));
-    EXPECT_TRUE(FileExists("a.tga"));
-    app.Post(CMD_EXIT);
-    EXPECT_EQ(app.WaitForExit(), 0U);
+    EXPECT_FALSE(app.HasDialog());
+    const ProgramDialog status = OpenStatus(app);
+    EXPECT_EQ(status.Text(IDC_JOB_NOTE), "Error: Disk Read Error");
+    status.Press(IDCANCEL);
+    EXPECT_FALSE(FileExists("a.tga"));
 }
 
 } // namespace

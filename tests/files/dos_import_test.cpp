@@ -205,22 +205,50 @@ TEST(DosImport, FindsPicturesInThreePlacesAndReportsTheRest)
         PutTextFile(name, "");
     DosFile file{0x600};
     file.block.Words(20, 2).Words(62, file.Name("SKY.BMP"));
-    for (const char* name : {"A.BMP", "Q:\\A.BMP", "Q:\\B.BMP", "LOST.BMP"})
+    // The same name twice, under two indexes of the file.
+    for (const char* name : {"A.BMP", "Q:\\A.BMP", "Q:\\B.BMP", "LOST.BMP", "LOST.BMP"})
         file.Shape(DosFile::IMAGE, {}, {9, 9}, {.picture = file.Name(name)});
     file.Shape(DosFile::SQUARE, {}, {9, 9}, {.fill = DosStyle::PICTURE, .picture = file.Name("WOOD.BMP")});
 
     TestScene scene;
     const MessageBoxes boxes;
     ASSERT_TRUE(Import(scene, file));
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"SKY.BMP", "LOST.BMP"}));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{"'SKY.BMP' file is missing!\nFiles missing besides it: 1."}));
     EXPECT_EQ(scene.Header().background.kind, BACKGROUND_SOLID);
     std::vector<std::string> found;
     for (const GE* ge : TopDown(scene))
         found.push_back(AtomName(ge->attr.imageAtom));
     const std::string here = CurrentDirectory();
     EXPECT_EQ(found, (std::vector<std::string>{here + "\\A.BMP", here + "\\pictures\\A.BMP", here + "\\B.BMP",
-                                               "", ""}));
+                                               "", "", ""}));
     EXPECT_EQ(GetFirstGE(scene)->attr.fillKind, FILL_PLAIN);
+}
+
+TEST(DosImport, OneMissingPictureIsNamedInABoxOfItsOwn)
+{
+    DosFile file{0x600};
+    for (int i = 0; i < 3; ++i)
+        file.Shape(DosFile::IMAGE, {}, {9, 9}, {.picture = file.Name("LOST.BMP")});
+    TestScene scene;
+    const MessageBoxes boxes;
+    ASSERT_TRUE(Import(scene, file));
+    ASSERT_EQ(boxes.Shown().size(), 1U);
+    EXPECT_EQ(boxes.Shown()[0].text, "LOST.BMP");
+    EXPECT_EQ(boxes.Shown()[0].title, "Missing File");
+}
+
+TEST(DosScene, ObjectsMayShareANameOnlyAsFarAsItsCopiesFitInAMegabyte)
+{
+    // 16 copies of the longest name that a file can hold fit; a 17th, or thousands, do not.
+    for (const auto& [count, fits] : {std::pair{16, true}, {17, false}, {2000, false}}) {
+        DosFile file{0x600};
+        const int text = file.Name(std::string(UINT16_MAX - 1, 'x'));
+        for (int i = 0; i < count; ++i)
+            file.Add(DosFile::TEXT, {100, 100}, file.Attributes(DosFile::TEXT, {}).Words(0, -1),
+                     DosBytes{18}.Words(0, text));
+        EXPECT_EQ(DecodeDosScene(file.Bytes(), kScreenPixelsPerInch).has_value(), fits) << count;
+    }
 }
 
 TEST(DosImport, BadReferencesAndEmptyObjectsDoNoHarm)

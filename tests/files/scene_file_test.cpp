@@ -261,6 +261,27 @@ TEST(SceneFile, AParentIsAnEarlierGroupOfTheFileOrNone)
     }
 }
 
+TEST(SceneFile, TellsOfManyMissingPicturesInOneBox)
+{
+    TestScene source;
+    for (const char* name : {"a.tga", "b.tga", "c.tga", "d.tga"}) {
+        MakePicture(name);
+        source.AddImage({0, 0}, {90, 90}, name);
+        source.AddImage({0, 0}, {90, 90}, name);
+    }
+    Save(source);
+    for (const char* name : {"a.tga", "b.tga", "d.tga"})
+        DeleteFileA(name);
+
+    const MessageBoxes boxes;
+    TestScene scene;
+    ASSERT_EQ(Open(scene), SceneReadResult::Read);
+    // The file lists its elements from the top down.
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"'d.tga' file is missing!\nFiles missing besides it: 2."});
+    EXPECT_EQ(scene.Elements().size(), 2U);
+}
+
 TEST(SceneFile, LeavesOutWhatShowsAMissingPictureAndSaysSoOnce)
 {
     MakePicture("gone.tga");

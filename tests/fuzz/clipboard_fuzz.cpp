@@ -24,10 +24,13 @@ void Fuzz(ByteSpan input)
 std::vector<Bytes> MakeSeeds()
 {
     std::vector<Bytes> seeds;
-    for (int type = 0; type < kGETypeCount; ++type) {
+    for (int type = 0; type < kGETypeCount; ++type)
         seeds.push_back(Encode(SampleElements(static_cast<GEType>(type))));
+    for (const auto& [type, length] : kLongSamples)
+        seeds.push_back(Encode(SampleElements(type, length)));
+    for (const Bytes& seed : seeds) {
         StoredElements stored;
-        Check(DecodeClip(seeds.back(), stored) == DecodeResult::Ok, "the seeds are valid");
+        Check(DecodeClip(seed, stored) == DecodeResult::Ok, "the seeds are valid");
     }
     return seeds;
 }

@@ -33,9 +33,16 @@ void Fuzz(ByteSpan input)
 std::vector<Bytes> MakeSeeds()
 {
     std::vector<Bytes> seeds;
-    for (const int version : kDosVersions) {
+    for (const int version : kDosVersions)
         seeds.push_back(SampleDosFile(version, "Swiss").Bytes());
-        Check(DecodeDosScene(seeds.back(), kScreenPixelsPerInch).has_value(), "the seeds are valid");
-    }
+    // Texts that share a long name, which every one of them copies.
+    DosFile shared{0x600};
+    const int text = shared.Name(std::string(20'000, 'x'));
+    for (int i = 0; i < 40; ++i)
+        shared.Add(DosFile::TEXT, {100, 100}, shared.Attributes(DosFile::TEXT, {}).Words(0, -1),
+                   DosBytes{18}.Words(0, text));
+    seeds.push_back(shared.Bytes());
+    for (const Bytes& seed : seeds)
+        Check(DecodeDosScene(seed, kScreenPixelsPerInch).has_value(), "the seeds are valid");
     return seeds;
 }

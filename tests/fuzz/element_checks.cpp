@@ -2,7 +2,7 @@
 
 namespace {
 
-void FillArrays(GEType type, GETypeData& data)
+void FillArrays(GEType type, int length, GETypeData& data)
 {
     if (type == GE_BEZIER) {
         constexpr BYTE kTypes[] = {PT_MOVETO, PT_BEZIERTO, PT_BEZIERTO, PT_BEZIERTO,
@@ -11,25 +11,26 @@ void FillArrays(GEType type, GETypeData& data)
         std::ranges::copy(kTypes, data.bezier.path.types);
         data.bezier.path.nodes[3] = kSmoothNode;
     } else if (type == GE_POLY) {
-        data.poly = {TRUE, 3, ZelAllocArray<POINT>(3).release()};
+        data.poly = {TRUE, length, ZelAllocArray<POINT>(length).release()};
     } else if (type == GE_REGPOLY) {
         data.regPoly.sides = 5;
     } else if (type == GE_TEXT) {
         data.text.emSquare = 2048;
         data.text.runCount = 2;
         data.text.runs = ZelAllocArray<TextRun>(2).release();
-        data.text.runs[0] = {0, 0, 4, ZelAllocArray<char>(4).release(), ZelAllocArray<int32_t>(4).release()};
+        data.text.runs[0] = {0, 0, length, ZelAllocArray<char>(length).release(),
+                             ZelAllocArray<int32_t>(length).release()};
     }
 }
 
 } // namespace
 
-StoredElements SampleElements(GEType type)
+StoredElements SampleElements(GEType type, int length)
 {
     StoredElements stored;
     stored.elements.push_back({CreateGE(GE_GROUP), {}});
     stored.elements.push_back({CreateGE(type), {stored.names.Add("C:\\SKY.TGA"), 1}});
-    FillArrays(type, stored.elements.back().ge->data);
+    FillArrays(type, length, stored.elements.back().ge->data);
     return stored;
 }
 

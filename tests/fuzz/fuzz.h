@@ -13,7 +13,7 @@ using Bytes = std::vector<uint8_t>;
 // Feeds the decoder. Meanwhile every file that is opened, whatever its name, holds `input` too.
 void Fuzz(ByteSpan input);
 
-// Small valid inputs to start from.
+// Valid inputs to start from: small ones, and some of nearly the longest length that the runs try.
 std::vector<Bytes> MakeSeeds();
 
 // ---- For the targets ----

@@ -29,8 +29,10 @@ void FuzzPicture(const char* name)
 std::vector<Bytes> PictureSeeds(std::initializer_list<const char*> convertArguments)
 {
     std::vector<Bytes> seeds;
-    for (const char* arguments : convertArguments)
-        seeds.push_back(
-            OutputOf(Format("convert rose: -resize 9x6! -extent 13x7 -depth 8 -strip %s:-", arguments)));
+    // Each also at a size that fills most of the longest input.
+    for (const char* arguments : convertArguments) {
+        for (const char* size : {"-resize 9x6! -extent 13x7", "-resize 120x80!"})
+            seeds.push_back(OutputOf(Format("convert rose: %s -depth 8 -strip %s:-", size, arguments)));
+    }
     return seeds;
 }

@@ -49,8 +49,12 @@ void Fuzz(ByteSpan input)
 std::vector<Bytes> MakeSeeds()
 {
     std::vector<Bytes> seeds;
-    for (int type = 0; type < kGETypeCount; ++type) {
-        StoredScene scene{SampleSettings(), SampleElements(static_cast<GEType>(type))};
+    std::vector<StoredScene> scenes;
+    for (int type = 0; type < kGETypeCount; ++type)
+        scenes.push_back({SampleSettings(), SampleElements(static_cast<GEType>(type))});
+    for (const auto& [type, length] : kLongSamples)
+        scenes.push_back({SampleSettings(), SampleElements(type, length)});
+    for (StoredScene& scene : scenes) {
         seeds.push_back(Encode(scene));
         Check(DecodeScene(seeds.back(), {}, scene) == DecodeResult::Ok, "the seeds are valid");
     }

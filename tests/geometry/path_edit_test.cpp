@@ -79,6 +79,35 @@ TEST(PathEdit, RunningOutOfMemoryLeavesThePathAsItWas)
     }
 }
 
+TEST(PathBuilder, GathersPiecesInFewReallocationsAndFinishesAtTheirLength)
+{
+    const LeakCheck leaks;
+    const OwnedPath leaf = PathOf(kLeaf);
+    PathBuilder builder;
+    const size_t before = AllocationCalls();
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(builder.Append(*leaf));
+    // Copying for each piece would take 3000 calls.
+    EXPECT_LT(AllocationCalls() - before, 60U);
+    ASSERT_TRUE(builder.Add({5, 5}, PT_MOVETO));
+
+    const OwnedPath path = builder.Finish();
+    EXPECT_EQ(path->count, 8001);
+    EXPECT_EQ(PathText(path->Section(7992, 7999)), kLeaf);
+    EXPECT_EQ(builder.Finish()->count, 0);
+
+    // A failure to grow keeps what was gathered.
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(builder.Append(*leaf));
+    for (int n = 1; n <= 3; ++n) {
+        const FailingAllocation fault{n};
+        EXPECT_FALSE(builder.Append(*leaf)) << n;
+    }
+    const OwnedPath kept = builder.Finish();
+    EXPECT_EQ(kept->count, 64);
+    EXPECT_EQ(PathText(kept->Section(56, 63)), kLeaf);
+}
+
 TEST(PathEdit, DeletingAnchorsKeepsTheRestJoinedAndHandlesAtTheirOffsets)
 {
     const struct {

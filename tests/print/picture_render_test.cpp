@@ -136,6 +136,20 @@ TEST_F(PictureRender, YesToTheStopQuestionEndsTheJobAndNoLetsItFinish)
     EXPECT_GT(no.TimesAsked(), 0);
 }
 
+TEST_F(PictureRender, AStopIsHeardWhileALongTextIsOutlined)
+{
+    std::string text;
+    for (int line = 0; line < 400; ++line)
+        text += std::string(100, 'W') + "\n";
+    scene_.AddText(Center(GetPageRect(scene_)), text, 2);
+    int polls = 0;
+    // The first poll comes as the render starts, the next one only while the glyphs are outlined.
+    const auto working = [&](int, int) { return ++polls == 1; };
+    EXPECT_EQ(RenderPicture(scene_, job_, {.working = working}, "test"), PrintResult::Stopped);
+    EXPECT_EQ(polls, 2);
+    ExpectOldFileAlone();
+}
+
 TEST_F(PictureRender, TheProgressDialogsStopEndsThisJobOnly)
 {
     const Restore frame{gApp.frame, scene_.Window()};

@@ -4,6 +4,7 @@
 #include "lvdesk/geometry/measure.h"
 #include "lvdesk/geometry/subpath.h"
 #include "lvdesk/scene/transform.h"
+#include "tests/support/faults.h"
 #include "tests/support/test_scene.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,57 @@ TEST(Outline, OfATextHasAClosedFigureForEachContourAndMarksEachGlyph)
     EXPECT_EQ(moves, (std::vector{14, 6, 6, 14}));
     EXPECT_EQ(GetGEPath(scene, scene.AddText({}, "  "))->path->count, 0);
     EXPECT_FALSE(GetGEPath(scene, scene.Group({scene.AddRect({}), scene.AddRect({})})));
+}
+
+TEST(Outline, OfALongTextGrowsItsArraysGeometricallyAndIsTheSameAsGlyphByGlyph)
+{
+    TestScene scene;
+    const std::string line = "Quadratic growth would copy the whole path for every glyph. ";
+    const auto outline = [&](const std::string& text, size_t& heapCalls) {
+        GE* ge = scene.AddText({}, text);
+        const size_t before = AllocationCalls();
+        std::optional<Outline> made = GetGEPath(scene, ge);
+        heapCalls = AllocationCalls() - before;
+        return made;
+    };
+    size_t few, many, single;
+    const auto once = outline(line, few);
+    const auto fourTimes = outline(line + line + line + line, many);
+    // Copying the arrays for each glyph would take three calls per glyph, some 540 more.
+    EXPECT_LT(many, few + 30);
+
+    // Each copy of the line is the one before moved along, whatever was fetched before.
+    const int length = once->path->count;
+    const PolyDrawPath& all = *fourTimes->path;
+    ASSERT_EQ(all.count, 4 * length);
+    const LONG shift = all.points[length].x - all.points[0].x;
+    EXPECT_GT(shift, 0);
+    for (int i = 0; i < 3 * length; ++i) {
+        EXPECT_EQ(all.types[i + length], once->path->types[i % length]) << i;
+        EXPECT_EQ(all.points[i + length].y, all.points[i].y) << i;
+        // Halves of control points are truncated, toward zero.
+        EXPECT_NEAR(all.points[i + length].x - all.points[i].x, shift, 1) << i;
+    }
+    EXPECT_EQ(outline("B", single)->path->types[0], PT_MOVETO | PT_GLYPHSTART);
+}
+
+TEST(Outline, OfALongTextIsGivenUpWhenThePollSaysStop)
+{
+    TestScene scene;
+    int polls = 0;
+    const auto stop = [&] {
+        ++polls;
+        return false;
+    };
+    // A short outline is done before the clock asks; a long one takes far longer than a twentieth of a
+    // second.
+    EXPECT_TRUE(GetGEPath(scene, scene.AddText({}, "Short"), OutlineSpace::Local, stop));
+    EXPECT_EQ(polls, 0);
+    std::string text;
+    for (int line = 0; line < 400; ++line)
+        text += std::string(100, 'W') + "\n";
+    EXPECT_FALSE(GetGEPath(scene, scene.AddText({}, text), OutlineSpace::Local, stop));
+    EXPECT_EQ(polls, 1);
 }
 
 } // namespace

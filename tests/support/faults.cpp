@@ -10,6 +10,7 @@ namespace {
 
 struct Allocator {
     std::unordered_set<void*> live;
+    size_t calls = 0;
     int untilFailure = 0; // 0 when no failure is due.
     bool struck = false;
     bool retryDue = false;
@@ -22,6 +23,7 @@ int gWritesUntilFailure = 0;
 
 bool AllocationFails()
 {
+    ++gAllocator.calls;
     if (std::exchange(gAllocator.retryDue, false))
         return true;
     if (gAllocator.untilFailure == 0 || --gAllocator.untilFailure > 0)
@@ -130,6 +132,11 @@ LeakCheck::~LeakCheck()
 size_t LiveBlockCount()
 {
     return gAllocator.live.size();
+}
+
+size_t AllocationCalls()
+{
+    return gAllocator.calls;
 }
 
 void WatchAllocator()

@@ -48,5 +48,8 @@ private:
 // How many ZelMemAlloc blocks are alive.
 size_t LiveBlockCount();
 
+// How many calls of ZelMemAlloc and ZelMemReAlloc there have been.
+size_t AllocationCalls();
+
 // Starts watching the allocator; from then on, freeing what is not allocated fails the test.
 void WatchAllocator();

@@ -13,12 +13,22 @@ struct DosInput {
     DosGeneration generation = DOS_EARLY;
     DosUnits units{};
     std::vector<std::string_view> names{};
+    size_t copiedNameBytes = 0;
+
+    // Every object that uses a name gets its own copy, and thousands may share one of 64 KB. So all the
+    // copies together may hold sixteen times what the names of a file can, and no more.
+    static constexpr size_t kMostCopiedNameBytes = size_t{16} << 16;
 
     // Empty for -1 and any other index outside the list.
-    std::string Name(int index) const
+    std::string Name(int index)
     {
-        return index >= 0 && index < std::ssize(names) ? std::string{names[index]} : std::string{};
+        if (index < 0 || index >= std::ssize(names))
+            return {};
+        copiedNameBytes += names[index].size();
+        return std::string{names[index]};
     }
+
+    bool CopiedTooMuch() const { return copiedNameBytes > kMostCopiedNameBytes; }
 };
 
 struct DosCounts {

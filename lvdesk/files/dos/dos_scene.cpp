@@ -163,9 +163,12 @@ std::optional<DosScene> DecodeDosScene(ByteSpan bytes, SIZE pixelsPerInch, const
     const std::optional<DosCounts> counts = ReadVersion(input) ? ReadDosSettings(input, scene) : std::nullopt;
     bool ok = counts && counts->defaults >= 0 && counts->objects >= 0;
     for (int i = 0; ok && i < counts->defaults; ++i)
-        ok = ReadDefault(input, scene);
+        ok = ReadDefault(input, scene) && !input.CopiedTooMuch();
     for (int i = 0; ok && i < counts->objects; ++i)
-        ok = ReadObject(input, counts->objects, scene);
+        ok = ReadObject(input, counts->objects, scene) && !input.CopiedTooMuch();
+    if (input.CopiedTooMuch())
+        AuxDebugPrint("ImportDOSZELScene: the objects repeat more than %zu bytes of names\n",
+                      DosInput::kMostCopiedNameBytes);
     if (!ok || !input.in.Ok())
         return std::nullopt;
     return scene;

@@ -20,19 +20,19 @@ bool AppendVertex(PolyDrawPath& path, POINT point, BYTE type)
 }
 
 // Files may leave the closing side of a subpath to its close bit, or to the element's flag.
-bool AppendSubpath(PolyDrawPath& path, const PolyDrawPath& subpath, bool closed)
+bool AppendSubpath(PathBuilder& path, const PolyDrawPath& subpath, bool closed)
 {
-    if (!AppendPath(path, subpath))
+    if (!path.Append(subpath))
         return false;
     if (!closed)
         return true;
     const POINT start = subpath.Points().front();
     if (subpath.count == 1 || subpath.Points().back() != start) {
-        path.Types().back() &= static_cast<BYTE>(~PT_CLOSEFIGURE);
-        if (!AppendVertex(path, start, PT_LINETO))
+        path.Path().Types().back() &= static_cast<BYTE>(~PT_CLOSEFIGURE);
+        if (!path.Add(start, PT_LINETO, kLineNode))
             return false;
     }
-    path.Types().back() |= PT_CLOSEFIGURE;
+    path.Path().Types().back() |= PT_CLOSEFIGURE;
     return true;
 }
 
@@ -52,11 +52,13 @@ PathNode NodeAt(const PolyDrawPath& path, const SubpathInfo& subpath, int anchor
 
 std::optional<EditedPath> EditedPath::FromBezier(const PolyDrawPath& path, bool closed)
 {
-    EditedPath edited;
+    PathBuilder gathered;
     for (const SubpathInfo& subpath : BuildSubpathTable(path, closed)) {
-        if (!AppendSubpath(*edited.path_, path.Section(subpath.first, subpath.last), subpath.closed))
+        if (!AppendSubpath(gathered, path.Section(subpath.first, subpath.last), subpath.closed))
             return std::nullopt;
     }
+    EditedPath edited;
+    edited.path_ = gathered.Finish();
     edited.FindNodes();
     if (edited.nodes_.empty())
         return std::nullopt;

@@ -57,6 +57,9 @@ OwnedGE MergeOutlines(HDC dc, std::span<GE* const> sources)
     if (merged->data.bezier.closed)
         SetCloseBits(path);
 
+    PathBuilder combined;
+    if (!combined.Append(path))
+        return nullptr;
     for (GE* source : sources.subspan(1)) {
         const std::optional<Outline> outline = GetGEPath(dc, source, OutlineSpace::Scene);
         if (!outline)
@@ -66,9 +69,11 @@ OwnedGE MergeOutlines(HDC dc, std::span<GE* const> sources)
             SetCloseBits(*outline->path);
         else
             MakeOpen(merged.get());
-        if (!AppendPath(path, *outline->path))
+        if (!combined.Append(*outline->path))
             return nullptr;
     }
+    FreePath(path);
+    path = combined.Finish().Release();
     CenterBezierGE(dc, merged.get());
     return merged;
 }

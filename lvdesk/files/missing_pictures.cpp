@@ -1,0 +1,15 @@
+#include "lvdesk/files/missing_pictures.h"
+
+#include "lvdesk/base/app.h"
+#include "lvdesk/base/messages.h"
+
+void MissingPictures::Add(const std::string& name)
+{
+    if (!name.empty() && names_.insert(name).second && first_.empty())
+        first_ = name;
+}
+
+void MissingPictures::TellOfSeveral() const
+{
+    ShowMessageBox(gApp.frame, MSG_FILES_MISSING, first_, std::to_string(Others()));
+}
