@@ -13,8 +13,9 @@ struct App {
     HWND statusBar = nullptr;
     HWND toolbar = nullptr;
     HWND ribbon = nullptr;
-    // The current directory at start, ending in a backslash. The settings files, the print queue and the
-    // plug-ins are found here, wherever the file dialogs have moved the current directory since.
+    // The current directory at start, ending in a backslash. The settings files and the print queue are found
+    // here, wherever the file dialogs have moved the current directory since. Code, the plug-ins and the help
+    // file, comes only from the program's own folder.
     std::string startupDirectory;
 };
 

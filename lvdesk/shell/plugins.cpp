@@ -1,6 +1,7 @@
 #include "lvdesk/shell/plugins.h"
 
 #include "common/owner.h"
+#include "common/path.h"
 #include "common/text.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/preferences.h"
@@ -27,12 +28,17 @@ struct Plugin {
 
 std::vector<Plugin> gPlugins;
 
-// By full path, with the libraries that it needs looked for beside it: file dialogs move the current
-// directory.
+// Plug-ins are code, so they come from where the program itself was installed, never from a folder that
+// the user started it in or browsed to. The libraries that one needs are looked for beside it.
+std::string PluginPath(const char* file)
+{
+    return JoinPath(ProgramFolder(), file);
+}
+
 OwnedLibrary LoadPlugin(const std::string& file)
 {
     return OwnedLibrary{
-        LoadLibraryExA(StartupFile(file.c_str()).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)};
+        LoadLibraryExA(PluginPath(file.c_str()).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)};
 }
 
 void AddPlugin(const std::string& file)
@@ -73,7 +79,7 @@ std::vector<std::string> FindImagePlugins()
 {
     gPlugins.clear();
     WIN32_FIND_DATAA found;
-    const OwnedFind search{FindFirstFileA(StartupFile("VQNIMP??.DLL").c_str(), &found)};
+    const OwnedFind search{FindFirstFileA(PluginPath("VQNIMP??.DLL").c_str(), &found)};
     for (bool more = search; more && gPlugins.size() < kMostPlugins; more = FindNextFileA(search, &found))
         AddPlugin(found.cFileName);
 

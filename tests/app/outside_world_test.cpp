@@ -117,12 +117,41 @@ TEST(Import, AFailureLeavesNoWindow)
 
 // ---- Plug-ins ----
 
-TEST(Plugins, TheFirstTwentyThatLoadAreListed)
+// Plug-ins are looked for beside the program, where the tests put theirs for as long as they run.
+class Plugins : public testing::Test {
+protected:
+    Plugins() { RemoveInstalled(); }
+    ~Plugins() override { RemoveInstalled(); }
+
+    static void Add(const std::string& fixture, const std::string& name)
+    {
+        Install(fixture, ProgramFolder() + name);
+    }
+
+private:
+    static void RemoveInstalled()
+    {
+        for (const char* pattern : {"VQNIMP*", "planted_library.dll*"}) {
+            WIN32_FIND_DATAA found;
+            const OwnedFind search{FindFirstFileA((ProgramFolder() + pattern).c_str(), &found)};
+            for (bool more = search; more; more = FindNextFileA(search, &found))
+                DeleteFileA((ProgramFolder() + found.cFileName).c_str());
+        }
+    }
+};
+
+// A library that has been loaded leaves a file beside it.
+bool WasLoaded(const std::string& path)
 {
-    PutTextFile("VQNIMP00.DLL", "no library");
-    Install("source_manager.dll", "VQNIMP01.DLL");
+    return FileExists(path + ".loaded");
+}
+
+TEST_F(Plugins, TheFirstTwentyThatLoadAreListed)
+{
+    PutTextFile(ProgramFolder() + "VQNIMP00.DLL", "no library");
+    Add("source_manager.dll", "VQNIMP01.DLL");
     for (int number = 10; number <= 30; ++number)
-        Install("invert_plugin.dll", Format("VQNIMP%d.DLL", number));
+        Add("invert_plugin.dll", Format("VQNIMP%d.DLL", number));
     Program app;
     EXPECT_EQ(app.Menu(CMD_PLUGIN_FIRST).text, "Invert...");
     EXPECT_FALSE(app.Menu(CMD_PLUGIN_FIRST).enabled);
@@ -130,12 +159,32 @@ TEST(Plugins, TheFirstTwentyThatLoadAreListed)
     EXPECT_FALSE(app.Menu(CMD_PLUGIN_FIRST + 20).exists);
 }
 
-TEST(Plugins, ProcessTheChosenCropAndCanBeUndone)
+// The folder that the program is started in may be anybody's: whatever lies there is never run.
+TEST_F(Plugins, NeitherThemNorWhatTheyNeedComeFromTheStartFolder)
 {
-    Install("invert_plugin.dll", "VQNIMP01.DLL");
+    Install("planted_library.dll", "VQNIMP01.DLL");
+    Install("planted_library.dll", "planted_library.dll");
+    Add("dependent_plugin.dll", "VQNIMP02.DLL");
+    {
+        Program app;
+        EXPECT_FALSE(app.Menu(CMD_PLUGIN_FIRST).exists);
+    }
+    EXPECT_FALSE(WasLoaded("VQNIMP01.DLL"));
+    EXPECT_FALSE(WasLoaded("planted_library.dll"));
+
+    // With its library beside it, the same plug-in loads.
+    Add("planted_library.dll", "planted_library.dll");
+    Program app;
+    EXPECT_EQ(app.Menu(CMD_PLUGIN_FIRST).text, "Dependent...");
+    EXPECT_FALSE(WasLoaded("planted_library.dll"));
+}
+
+TEST_F(Plugins, ProcessTheChosenCropAndCanBeUndone)
+{
+    Add("invert_plugin.dll", "VQNIMP01.DLL");
     // Opening the picture makes its folder the current one.
     CreateDirectoryA("elsewhere", nullptr);
-    PutTextFile("elsewhere\\VQNIMP01.DLL", "not the plug-in");
+    Install("planted_library.dll", "elsewhere\\VQNIMP01.DLL");
     MakeRedPicture("elsewhere/red.bmp");
     Program app;
     app.Command(CMD_OPEN_IMAGE);
@@ -154,6 +203,7 @@ TEST(Plugins, ProcessTheChosenCropAndCanBeUndone)
     app.AnswerBox(IDYES);
     EXPECT_EQ(app.Capture().Count(kCyan), 100 * 50);
     EXPECT_EQ(ColorOfImage(app, 0.25, 0.25), kCyan);
+    EXPECT_FALSE(WasLoaded("elsewhere\\VQNIMP01.DLL"));
 
     EXPECT_TRUE(app.Menu(CMD_UNDO).text.starts_with("&Undo Invert\t"));
     app.Command(CMD_UNDO);
