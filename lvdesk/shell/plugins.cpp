@@ -58,13 +58,13 @@ void KeepCropInside(ImageWindowRecord& record)
     record.crop = UsableCrop(record.crop, record.dib->Size());
 }
 
-// An older copy would undo more than its label says, so it goes even when no new one takes its place.
+// A copy that cannot be made takes the older one with it, which would undo more than its label says.
 void SaveImageUndo(ImageWindowRecord& record, const std::string& label)
 {
     ZelMemFree(std::exchange(record.undoDib, nullptr));
     CopyText(record.undoLabel, "");
     const SIZE size = record.dib->Size();
-    OwnedImageDIB copy = gUserDefaults.imageUndoEnabled ? CreateImageDIB(size) : nullptr;
+    OwnedImageDIB copy = CreateImageDIB(size);
     if (!copy)
         return;
     *copy = *record.dib;
@@ -95,8 +95,7 @@ bool RunImagePlugin(HDC dc, size_t index)
     if (!library)
         return false;
     const auto ask = FindExport<decltype(&ImageProcessDialog)>(library, "ImageProcessDialog");
-    const auto process = FindExport<decltype(&DoImageProcess)>(library, "DoImageProcess");
-    if (!ask || !process)
+    if (!ask)
         return false;
 
     ImageWindowRecord& record = *GetWindowRecord(dc);
@@ -108,8 +107,13 @@ bool RunImagePlugin(HDC dc, size_t index)
     if (answer != LUMIVANE_PLUGIN_PROCESS)
         return answer != LUMIVANE_PLUGIN_CANCEL;
 
+    // With the undo buffer off, the copy that an earlier run left stays, and its label with it.
+    if (gUserDefaults.imageUndoEnabled)
+        SaveImageUndo(record, gPlugins[index].label);
+    const auto process = FindExport<decltype(&DoImageProcess)>(library, "DoImageProcess");
+    if (!process)
+        return false;
     const WaitCursor waiting{dc};
-    SaveImageUndo(record, gPlugins[index].label);
     KeepCropInside(record);
     const int result = process(reinterpret_cast<LumivaneImageWindow*>(&record));
     record.modified = TRUE;

@@ -4,6 +4,7 @@
 #include "lvdesk/base/font_substitutes.h"
 #include "lvdesk/dialogs/file/font_substitution_ids.h"
 #include "lvdesk/dialogs/object/crop_image_ids.h"
+#include "lvdesk/dialogs/settings/preferences_ids.h"
 #include "tests/app/program.h"
 #include "tests/support/dos_file.h"
 
@@ -146,6 +147,22 @@ bool WasLoaded(const std::string& path)
     return FileExists(path + ".loaded");
 }
 
+void OpenRedPicture(Program& app)
+{
+    MakeRedPicture("red.bmp");
+    app.Command(CMD_OPEN_IMAGE);
+    app.ChooseFile("red.bmp");
+}
+
+void TurnImageUndo(Program& app, bool on)
+{
+    app.Command(CMD_PREFERENCES);
+    const ProgramDialog dialog = app.Dialog("Preferences");
+    if (dialog.IsChecked(IDC_PREFS_IMAGE_UNDO) != on)
+        dialog.Press(IDC_PREFS_IMAGE_UNDO);
+    dialog.Press(IDOK);
+}
+
 TEST_F(Plugins, TheFirstTwentyThatLoadAreListed)
 {
     PutTextFile(ProgramFolder() + "VQNIMP00.DLL", "no library");
@@ -207,6 +224,38 @@ TEST_F(Plugins, ProcessTheChosenCropAndCanBeUndone)
 
     EXPECT_TRUE(app.Menu(CMD_UNDO).text.starts_with("&Undo Invert\t"));
     app.Command(CMD_UNDO);
+    EXPECT_EQ(app.Capture().Count(kRed), 200 * 100);
+}
+
+TEST_F(Plugins, WithTheUndoBufferOffARunLeavesTheEarlierCopy)
+{
+    Add("invert_plugin.dll", "VQNIMP01.DLL");
+    Program app;
+    OpenRedPicture(app);
+    app.Command(CMD_PLUGIN_FIRST);
+    app.AnswerBox(IDYES);
+    ASSERT_EQ(app.Capture().Count(kCyan), 200 * 100);
+
+    TurnImageUndo(app, false);
+    app.Command(CMD_PLUGIN_FIRST);
+    app.AnswerBox(IDNO);
+    app.Dialog("Crop Image").Enter(IDC_CROP_RIGHT, "99").Press(IDOK);
+    app.AnswerBox(IDYES);
+    ASSERT_EQ(app.Capture().Count(kRed), 100 * 100);
+
+    EXPECT_TRUE(app.Menu(CMD_UNDO).text.starts_with("&Undo Invert\t"));
+    app.Command(CMD_UNDO);
+    EXPECT_EQ(app.Capture().Count(kRed), 200 * 100);
+}
+
+// It says whether to go on before the host finds that it cannot process.
+TEST_F(Plugins, OneThatCannotProcessStillAsks)
+{
+    Add("dialog_only_plugin.dll", "VQNIMP01.DLL");
+    Program app;
+    OpenRedPicture(app);
+    app.Command(CMD_PLUGIN_FIRST);
+    EXPECT_EQ(app.AnswerBox(IDYES), "Process?");
     EXPECT_EQ(app.Capture().Count(kRed), 200 * 100);
 }
 
