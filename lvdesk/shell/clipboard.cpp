@@ -156,7 +156,7 @@ bool PasteBitmap(HDC dc)
         return false;
     }
     SetPasteImageFile(target.path);
-    SendMessageA(gApp.frame, WM_COMMAND, CMD_BUILD_IMAGE, 0);
+    SendCommand(CMD_BUILD_IMAGE);
     return true;
 }
 
@@ -192,7 +192,7 @@ bool EditCut(HDC dc)
 {
     if (!EditCopy(dc))
         return false;
-    SendMessageA(gApp.frame, WM_COMMAND, CMD_DELETE, 0);
+    SendCommand(CMD_DELETE);
     SetSceneModified(dc);
     return true;
 }
