@@ -73,8 +73,9 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
 
 void OnClose()
 {
-    // As much as a command, a close that is posted while a dialog is open must wait for it.
-    if (!IsWindowEnabled(gApp.frame))
+    // As much as a command, a close that is posted while a dialog is open must wait for it. Queued jobs are
+    // the exception: they render their own copies of the scenes, and the frame says that it cannot end yet.
+    if (!IsWindowEnabled(gApp.frame) && !IsPrintQueueBusy())
         return;
     if (!QueryCloseAllWindows())
         return;
