@@ -74,7 +74,7 @@ bool StretchWithFallback(HDC dc, const Area& to, HDC source, const Area& from, D
     MessageBoxA(nullptr,
                 "This operation requires more memory!\n"
                 "Close other Windows applications to free memory and retry.\n",
-                "Operation Failed", MB_OK | MB_ICONWARNING);
+                "Operation Failed", kLibraryBox | MB_ICONWARNING);
     return false;
 }
 

@@ -1,5 +1,6 @@
 // Transfers between device contexts and device-independent bitmaps.
 #include "gdx32/gdx32.h"
+#include "gdx32/state.h"
 #include "gdx32/transfer.h"
 #include "gdx32/transform.h"
 
@@ -58,7 +59,7 @@ int StretchInBands(HDC dc, const Area& to, const Area& from, const BYTE* bits, c
 {
     const size_t rowBytes = RowBytes(info.bmiHeader);
     if (rowBytes == 0) {
-        MessageBoxA(nullptr, "Error detected reading file!", "Operation Failed", MB_OK | MB_ICONERROR);
+        MessageBoxA(nullptr, "Error detected reading file!", "Operation Failed", kLibraryBox | MB_ICONERROR);
         return 0;
     }
     const int rowCount = RowCount(info.bmiHeader);

@@ -1,5 +1,6 @@
 // The heap behind every record, and what happens when it runs dry.
 #include "gdx32/gdx32.h"
+#include "gdx32/state.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void* WithOneRetry(Request request)
     MessageBoxA(nullptr,
                 "System Resources are running very low!\n"
                 "Save your work immediately, exit the application, and restart.",
-                "Low Memory", MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+                "Low Memory", kUrgentLibraryBox | MB_ICONERROR);
     return nullptr;
 }
 

@@ -45,7 +45,7 @@ BOOL WINAPI ZelGEOverflow16BitTest(HDC dc, int left, int top, int right, int bot
     MessageBoxA(nullptr,
                 "Object size exceeds existing coordinate system!\n"
                 "Please retry operation using a smaller increment.",
-                "Drawing Operation Failed", MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+                "Drawing Operation Failed", kUrgentLibraryBox | MB_ICONERROR);
     return TRUE;
 }
 

@@ -13,3 +13,8 @@ struct DrawingState {
 };
 
 inline DrawingState gState;
+
+// The library's message boxes have no owner. Task-modal, they still disable the program's windows, so that
+// nothing is closed or changed under the work that they interrupt. The urgent ones stay in front of all else.
+constexpr UINT kLibraryBox = MB_OK | MB_TASKMODAL;
+constexpr UINT kUrgentLibraryBox = kLibraryBox | MB_TOPMOST;

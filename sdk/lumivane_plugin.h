@@ -1,9 +1,9 @@
 // All that an image-processing plug-in for Lumivane needs, in C or C++.
 //
-// A plug-in is a library named VQNIMP??.DLL in the folder that the program is started in, built for the same
-// architecture as the program. It exports the three functions below under exactly these names (use a .def
-// file). The first 20 appear in the Image menu. The library is loaded anew for every use, so settings that
-// are to last belong in a file.
+// A plug-in is a library named VQNIMP??.DLL in the program's folder, beside lvdesk.exe, built for the same
+// architecture as the program; libraries that it needs may lie beside it. It exports the three functions
+// below under exactly these names (use a .def file). The first 20 appear in the Image menu. The library is
+// loaded anew for every use, so settings that are to last belong in a file.
 #pragma once
 
 #include <windows.h>

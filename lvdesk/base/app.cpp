@@ -1,5 +1,6 @@
 #include "lvdesk/base/app.h"
 
+#include "common/guards.h"
 #include "common/path.h"
 
 App gApp;
@@ -10,6 +11,8 @@ struct {
     HDC dc = nullptr;
     DocumentKind kind = DOC_NONE;
 } gActiveDocument;
+
+bool gSendingCommand = false;
 
 } // namespace
 
@@ -37,6 +40,17 @@ void RefreshMenus()
 {
     if (gApp.frame)
         SendMessageA(gApp.frame, WM_REFRESH_MENUS, 0, 0);
+}
+
+void SendCommand(UINT command)
+{
+    const Restore sending{gSendingCommand, true};
+    SendMessageA(gApp.frame, WM_COMMAND, command, 0);
+}
+
+bool TakeOwnCommand()
+{
+    return std::exchange(gSendingCommand, false);
 }
 
 std::string LoadText(UINT id)

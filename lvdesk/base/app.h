@@ -13,8 +13,9 @@ struct App {
     HWND statusBar = nullptr;
     HWND toolbar = nullptr;
     HWND ribbon = nullptr;
-    // The current directory at start, ending in a backslash. The settings files, the print queue and the
-    // plug-ins are found here, wherever the file dialogs have moved the current directory since.
+    // The current directory at start, ending in a backslash. The settings files and the print queue are found
+    // here, wherever the file dialogs have moved the current directory since. Code, the plug-ins and the help
+    // file, comes only from the program's own folder.
     std::string startupDirectory;
 };
 
@@ -35,6 +36,13 @@ constexpr UINT WM_REFRESH_MENUS = WM_APP + 1;
 
 // Has the frame bring the menus and bar buttons in line with the active document.
 void RefreshMenus();
+
+// Has the frame carry out a command for the program's own code. Unlike a command that another program posts,
+// it runs in the middle of another command too.
+void SendCommand(UINT command);
+// Whether the command that the frame has just been given came from SendCommand. Answers once, so that a
+// command which arrives while that one runs is not taken for it.
+bool TakeOwnCommand();
 
 // A string resource of the program; empty when there is none.
 std::string LoadText(UINT id);

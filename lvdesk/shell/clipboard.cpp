@@ -159,7 +159,7 @@ bool PasteBitmap(HDC dc)
         return false;
     }
     SetPasteImageFile(target.path);
-    SendMessageA(gApp.frame, WM_COMMAND, CMD_BUILD_IMAGE, 0);
+    SendCommand(CMD_BUILD_IMAGE);
     return true;
 }
 
@@ -195,7 +195,7 @@ bool EditCut(HDC dc)
 {
     if (!EditCopy(dc))
         return false;
-    SendMessageA(gApp.frame, WM_COMMAND, CMD_DELETE, 0);
+    SendCommand(CMD_DELETE);
     SetSceneModified(dc);
     return true;
 }

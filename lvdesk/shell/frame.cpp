@@ -1,5 +1,6 @@
 #include "lvdesk/shell/frame.h"
 
+#include "common/guards.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/commands.h"
 #include "lvdesk/base/messages.h"
@@ -7,6 +8,7 @@
 #include "lvdesk/print/queue.h"
 #include "lvdesk/shell/bars/button_bars.h"
 #include "lvdesk/shell/bars/status_bar.h"
+#include "lvdesk/shell/command_rules.h"
 #include "lvdesk/shell/commands/dispatcher.h"
 #include "lvdesk/shell/documents.h"
 #include "lvdesk/shell/menu_help.h"
@@ -22,6 +24,9 @@ namespace {
 
 constexpr int kLeastFrameSize = 300;
 constexpr UINT_PTR kClientId = 1;
+
+// While a command runs, the only commands that it lets in are those that it sends itself.
+bool gCommandRunning = false;
 
 HWND CreateChild(const char* windowClass, DWORD style = 0, UINT_PTR id = 0, void* parameter = nullptr)
 {
@@ -46,8 +51,32 @@ bool CreateChildren()
     return true;
 }
 
+// Screen readers, automation tools and plug-ins post commands at any moment. One that came while a dialog, a
+// message box or another command holds the program would change a document under it, so it is dropped, as is
+// one whose menu item is grayed. A modal dialog or message box disables the frame, its owner.
+bool TakesCommand(UINT id)
+{
+    const bool own = TakeOwnCommand();
+    return IsWindowEnabled(gApp.frame) && (own || !gCommandRunning) &&
+           CommandRules{GetActiveDocDC()}.Applies(id);
+}
+
+LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (!TakesCommand(LOWORD(wParam)))
+        return 0;
+    const Restore running{gCommandRunning, true};
+    if (DoMenuCommand(LOWORD(wParam)))
+        return 0;
+    return DefFrameProcA(window, gApp.client, WM_COMMAND, wParam, lParam);
+}
+
 void OnClose()
 {
+    // As much as a command, a close that is posted while a dialog is open must wait for it. Queued jobs are
+    // the exception: they render their own copies of the scenes, and the frame says that it cannot end yet.
+    if (!IsWindowEnabled(gApp.frame) && !IsPrintQueueBusy())
+        return;
     if (!QueryCloseAllWindows())
         return;
     if (IsPrintQueueBusy())
@@ -90,10 +119,7 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     // Another program may have changed the clipboard.
     case WM_ACTIVATEAPP: UpdateBarButtons(); break;
     case WM_MENUSELECT: ShowMenuHelp(LOWORD(wParam)); return 0;
-    case WM_COMMAND:
-        if (DoMenuCommand(LOWORD(wParam)))
-            return 0;
-        break;
+    case WM_COMMAND: return OnCommand(window, wParam, lParam);
     case WM_QUERYENDSESSION: return QueryCloseAllWindows();
     // The message loop does not get to its end when the session does.
     case WM_ENDSESSION:

@@ -1,6 +1,7 @@
 #include "lvdesk/shell/plugins.h"
 
 #include "common/owner.h"
+#include "common/path.h"
 #include "common/text.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/preferences.h"
@@ -27,12 +28,17 @@ struct Plugin {
 
 std::vector<Plugin> gPlugins;
 
-// By full path, with the libraries that it needs looked for beside it: file dialogs move the current
-// directory.
+// Plug-ins are code, so they come from where the program itself was installed, never from a folder that
+// the user started it in or browsed to. The libraries that one needs are looked for beside it.
+std::string PluginPath(const char* file)
+{
+    return JoinPath(ProgramFolder(), file);
+}
+
 OwnedLibrary LoadPlugin(const std::string& file)
 {
     return OwnedLibrary{
-        LoadLibraryExA(StartupFile(file.c_str()).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)};
+        LoadLibraryExA(PluginPath(file.c_str()).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)};
 }
 
 void AddPlugin(const std::string& file)
@@ -52,13 +58,13 @@ void KeepCropInside(ImageWindowRecord& record)
     record.crop = UsableCrop(record.crop, record.dib->Size());
 }
 
-// An older copy would undo more than its label says, so it goes even when no new one takes its place.
+// A copy that cannot be made takes the older one with it, which would undo more than its label says.
 void SaveImageUndo(ImageWindowRecord& record, const std::string& label)
 {
     ZelMemFree(std::exchange(record.undoDib, nullptr));
     CopyText(record.undoLabel, "");
     const SIZE size = record.dib->Size();
-    OwnedImageDIB copy = gUserDefaults.imageUndoEnabled ? CreateImageDIB(size) : nullptr;
+    OwnedImageDIB copy = CreateImageDIB(size);
     if (!copy)
         return;
     *copy = *record.dib;
@@ -73,7 +79,7 @@ std::vector<std::string> FindImagePlugins()
 {
     gPlugins.clear();
     WIN32_FIND_DATAA found;
-    const OwnedFind search{FindFirstFileA(StartupFile("VQNIMP??.DLL").c_str(), &found)};
+    const OwnedFind search{FindFirstFileA(PluginPath("VQNIMP??.DLL").c_str(), &found)};
     for (bool more = search; more && gPlugins.size() < kMostPlugins; more = FindNextFileA(search, &found))
         AddPlugin(found.cFileName);
 
@@ -89,8 +95,7 @@ bool RunImagePlugin(HDC dc, size_t index)
     if (!library)
         return false;
     const auto ask = FindExport<decltype(&ImageProcessDialog)>(library, "ImageProcessDialog");
-    const auto process = FindExport<decltype(&DoImageProcess)>(library, "DoImageProcess");
-    if (!ask || !process)
+    if (!ask)
         return false;
 
     ImageWindowRecord& record = *GetWindowRecord(dc);
@@ -102,8 +107,13 @@ bool RunImagePlugin(HDC dc, size_t index)
     if (answer != LUMIVANE_PLUGIN_PROCESS)
         return answer != LUMIVANE_PLUGIN_CANCEL;
 
+    // With the undo buffer off, the copy that an earlier run left stays, and its label with it.
+    if (gUserDefaults.imageUndoEnabled)
+        SaveImageUndo(record, gPlugins[index].label);
+    const auto process = FindExport<decltype(&DoImageProcess)>(library, "DoImageProcess");
+    if (!process)
+        return false;
     const WaitCursor waiting{dc};
-    SaveImageUndo(record, gPlugins[index].label);
     KeepCropInside(record);
     const int result = process(reinterpret_cast<LumivaneImageWindow*>(&record));
     record.modified = TRUE;

@@ -1,5 +1,6 @@
 #include "lvdesk/shell/startup.h"
 
+#include "common/owner.h"
 #include "common/path.h"
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/app.h"
@@ -31,6 +32,18 @@ bool ShowRunningInstance()
     ShowWindow(frame, maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     SetForegroundWindow(frame);
     return true;
+}
+
+// The current directory is wherever the program was started or a file dialog has been since, so it must
+// never serve a library: not to us, nor to a library that asks for another by name. Older systems lack the
+// first call, and Wine does not take the current directory out of the search for the second.
+void KeepLibrariesOutOfTheCurrentDirectory()
+{
+    using SetDirectories = BOOL(WINAPI*)(DWORD);
+    const auto searchOnly =
+        FindExport<SetDirectories>(GetModuleHandleA("kernel32"), "SetDefaultDllDirectories");
+    if (!searchOnly || !searchOnly(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS))
+        SetDllDirectoryA("");
 }
 
 void InitStartupDefaults()
@@ -99,6 +112,7 @@ bool StartProgram(int showCommand)
 
 void RunProgram(int showCommand)
 {
+    KeepLibrariesOutOfTheCurrentDirectory();
     const HACCEL accelerators = LoadAcceleratorsA(gApp.instance, "MAIN");
     if (ShowRunningInstance() || !accelerators || !StartProgram(showCommand))
         return;

@@ -1,6 +1,7 @@
 // Starting and ending the program, and what it keeps from one run to the next.
 
 #include "common/file.h"
+#include "common/path.h"
 #include "common/window.h"
 #include "tests/app/program.h"
 
@@ -29,6 +30,19 @@ TEST(Start, ASecondStartOnlyBringsTheFirstBack)
     app.WaitUntil("the second ends", [&] { return WaitForSingleObject(second, 0) == WAIT_OBJECT_0; });
     app.WaitUntil("the frame is back", [&] { return !IsIconic(app.Frame()); });
     EXPECT_EQ(app.Documents().size(), 1U);
+}
+
+// The forms' one procedure takes a record that only the program can make, so it is not for other modules.
+TEST(Start, ExportsOnlyProceduresThatAnotherModuleCanCall)
+{
+    const OwnedLibrary program{
+        LoadLibraryExA((ProgramFolder() + "lvdesk.exe").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES)};
+    ASSERT_TRUE(program);
+    for (const char* name : {"FrameWndProc", "SceneWndProc", "StopProcessing", "CommonOpenDlgHookProc"})
+        EXPECT_TRUE(GetProcAddress(program, name)) << name;
+    for (const char* name :
+         {"PropsDialog", "PrintFile", "CropImage", "SaveFileOnExit", "TextEdit", "FormProc"})
+        EXPECT_FALSE(GetProcAddress(program, name)) << name;
 }
 
 TEST(Start, DamagedSettingsFilesGiveTheBuiltInDefaults)

@@ -37,6 +37,32 @@ constexpr CommandRange kCommands[] = {
     {CMD_SYSTEM_MEMORY, CMD_SYSTEM_OBJECTS},
 };
 
+// What other programs may post: ids of every kind, among them the system's commands, which the frame passes
+// on to a maximised document. Those that reach outside the program, and Exit, are left out.
+constexpr CommandRange kPostedCommands[] = {
+    {CMD_NEW, CMD_SAVE_AS},
+    {CMD_NEW, CMD_ACQUIRE},
+    {CMD_PRINT_QUEUE, CMD_PRINT_QUEUE},
+    {CMD_PRINT_TO_FILE, CMD_PRINT_STATUS},
+    {CMD_RECENT_FIRST, CMD_RECENT_LAST},
+    {CMD_UNDO, CMD_TEXT_EDIT},
+    {CMD_BUILD_ARC, CMD_BUILD_PIE_CHART_3D},
+    {CMD_DEFAULTS_ARC, CMD_DEFAULTS_IMAGE},
+    {400, CMD_PREVIEW_LOW},
+    {CMD_ZOOM_IN, CMD_RENDER_SELECTED},
+    {CMD_GROUP, CMD_SELECT_NEXT},
+    {CMD_ALIGN, CMD_PULL},
+    {CMD_LAYER_MANAGER, CMD_SELECT_LAYER},
+    {CMD_PLUGIN_FIRST, CMD_PLUGIN_LAST},
+    {CMD_TILE, CMD_CLOSE_ALL},
+    {CMD_SYSTEM_MEMORY, CMD_SYSTEM_OBJECTS},
+    {CMD_FIRST_DOCUMENT, CMD_FIRST_DOCUMENT + 5},
+    {SC_CLOSE, SC_CLOSE},
+    {SC_MINIMIZE, SC_MAXIMIZE},
+    {SC_RESTORE, SC_RESTORE},
+    {0, 0xFFFF},
+};
+
 } // namespace
 
 void Monkey::Note(const std::string& event)
@@ -72,6 +98,19 @@ void Monkey::Command(UINT id)
     Note(Format("command %u", id));
     app_.Command(id);
     FinishDialogs();
+}
+
+// Without a look at the menu, and without waiting for a dialog to close.
+void Monkey::PostAnyCommand()
+{
+    const CommandRange range = AnyOf(kPostedCommands);
+    UINT id = Between(range.first, range.last);
+    if (id == CMD_EXIT || id == CMD_PRINT_TO_DEVICE || id == CMD_PRINT_SETUP ||
+        (id >= CMD_HELP_CONTENTS && id <= CMD_HELP_ON_HELP))
+        id = CMD_PREVIEW;
+    Note(Format("posted %u", id));
+    app_.Post(id);
+    app_.Settle();
 }
 
 POINT Monkey::AnyPixel()
@@ -157,7 +196,7 @@ void Monkey::Drag(POINT from, POINT to)
     if (OneIn(15))
         RightClick();
     else if (OneIn(15))
-        AnyCommand();
+        posting_ ? PostAnyCommand() : AnyCommand();
     Button(false);
 }
 
@@ -340,7 +379,10 @@ void Monkey::Act()
         &Monkey::Build,  &Monkey::Build,      &Monkey::Build,      &Monkey::Edit,       &Monkey::Edit,
         &Monkey::Edit,   &Monkey::Modify,     &Monkey::Modify,     &Monkey::Modify,     &Monkey::Fidget,
         &Monkey::Fidget, &Monkey::AnyCommand, &Monkey::AnyCommand, &Monkey::AnyCommand, &Monkey::AnyCommand};
-    if (OneIn(25))
+    if (posting_ && OneIn(3)) {
+        for (int posts = Between(1, 4); posts > 0; --posts)
+            PostAnyCommand();
+    } else if (OneIn(25))
         Resize();
     else if (OneIn(8))
         Reshape();

@@ -12,6 +12,9 @@ class Monkey {
 public:
     Monkey(Program& app, unsigned seed) : app_{app}, random_{seed} {}
 
+    // From now on it also posts commands as other programs do: any id, at any moment, in dialogs too.
+    void PostCommandsAtRandom() { posting_ = true; }
+
     // One gesture: a few events that belong together.
     void Act();
     // Ends all dialogs and tools, saves every scene and reads it back, and closes all documents.
@@ -36,6 +39,7 @@ private:
     // monkey.cpp
     void Command(UINT id);
     void AnyCommand();
+    void PostAnyCommand();
     void Build();
     void Edit();
     void Reshape();
@@ -63,6 +67,7 @@ private:
     std::mt19937 random_;
     int events_ = 0;
     bool buttonDown_ = false;
+    bool posting_ = false;
     std::vector<RECT> drawn_; // where elements were built, in client pixels
     std::deque<std::string> lastEvents_;
     std::map<std::string, int> tally_;

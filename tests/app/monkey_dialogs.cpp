@@ -62,6 +62,9 @@ void Monkey::WorkDialog(HWND dialog)
     const std::string caption = RemoteText(dialog);
     if (caption == "Debug Message" || caption == "Low Memory")
         app_.Fail(caption + ": " + RemoteText(GetDlgItem(dialog, kMessageBoxText)));
+    // Whatever is posted meanwhile must wait for the dialog, or be dropped.
+    if (posting_ && OneIn(3))
+        return PostAnyCommand();
     if (GetDlgItem(dialog, edt1) && GetDlgItem(dialog, lst2))
         return WorkFileDialog(dialog, caption);
 

@@ -27,19 +27,18 @@ void ExpectNoGrowth(const Usage& now, const Usage& start)
     EXPECT_LE(now.heapBytes, start.heapBytes + kKeptHeapBytes);
 }
 
-} // namespace
-
-TEST(Monkey, CannotBreakTheProgram)
+void RunMonkey(int seed, int events, bool posting)
 {
-    const int seed = Setting("LUMIVANE_MONKEY_SEED", 1), events = Setting("LUMIVANE_MONKEY_EVENTS", 1000);
     SaveChequeredPicture("given.bmp");
     Program app;
     Monkey monkey{app, static_cast<unsigned>(seed)};
+    if (posting)
+        monkey.PostCommandsAtRandom();
     monkey.TidyUp();
     const Usage start = app.ReadUsage();
 
     try {
-        while (monkey.Events() < events && !HasFailure()) {
+        while (monkey.Events() < events && !testing::Test::HasFailure()) {
             for (const int end = monkey.Events() + kEventsPerRound; monkey.Events() < end;)
                 monkey.Act();
             monkey.TidyUp();
@@ -54,3 +53,20 @@ TEST(Monkey, CannotBreakTheProgram)
     }
     std::printf("%s\n", monkey.Tally().c_str());
 }
+
+} // namespace
+
+TEST(Monkey, CannotBreakTheProgram)
+{
+    RunMonkey(Setting("LUMIVANE_MONKEY_SEED", 1), Setting("LUMIVANE_MONKEY_EVENTS", 1000), false);
+}
+
+// Other programs post commands at any moment, also while a dialog or a tool holds the program.
+class PostingMonkey : public testing::TestWithParam<int> {};
+
+TEST_P(PostingMonkey, CannotBreakTheProgram)
+{
+    RunMonkey(Setting("LUMIVANE_MONKEY_SEED", GetParam()), Setting("LUMIVANE_MONKEY_EVENTS", 1500), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PostingMonkey, testing::Values(11, 12, 13));

@@ -4,6 +4,7 @@
 #include "lvdesk/base/font_substitutes.h"
 #include "lvdesk/dialogs/file/font_substitution_ids.h"
 #include "lvdesk/dialogs/object/crop_image_ids.h"
+#include "lvdesk/dialogs/settings/preferences_ids.h"
 #include "tests/app/program.h"
 #include "tests/support/dos_file.h"
 
@@ -117,12 +118,57 @@ TEST(Import, AFailureLeavesNoWindow)
 
 // ---- Plug-ins ----
 
-TEST(Plugins, TheFirstTwentyThatLoadAreListed)
+// Plug-ins are looked for beside the program, where the tests put theirs for as long as they run.
+class Plugins : public testing::Test {
+protected:
+    Plugins() { RemoveInstalled(); }
+    ~Plugins() override { RemoveInstalled(); }
+
+    static void Add(const std::string& fixture, const std::string& name)
+    {
+        Install(fixture, ProgramFolder() + name);
+    }
+
+private:
+    static void RemoveInstalled()
+    {
+        for (const char* pattern : {"VQNIMP*", "planted_library.dll*"}) {
+            WIN32_FIND_DATAA found;
+            const OwnedFind search{FindFirstFileA((ProgramFolder() + pattern).c_str(), &found)};
+            for (bool more = search; more; more = FindNextFileA(search, &found))
+                DeleteFileA((ProgramFolder() + found.cFileName).c_str());
+        }
+    }
+};
+
+// A library that has been loaded leaves a file beside it.
+bool WasLoaded(const std::string& path)
 {
-    PutTextFile("VQNIMP00.DLL", "no library");
-    Install("source_manager.dll", "VQNIMP01.DLL");
+    return FileExists(path + ".loaded");
+}
+
+void OpenRedPicture(Program& app)
+{
+    MakeRedPicture("red.bmp");
+    app.Command(CMD_OPEN_IMAGE);
+    app.ChooseFile("red.bmp");
+}
+
+void TurnImageUndo(Program& app, bool on)
+{
+    app.Command(CMD_PREFERENCES);
+    const ProgramDialog dialog = app.Dialog("Preferences");
+    if (dialog.IsChecked(IDC_PREFS_IMAGE_UNDO) != on)
+        dialog.Press(IDC_PREFS_IMAGE_UNDO);
+    dialog.Press(IDOK);
+}
+
+TEST_F(Plugins, TheFirstTwentyThatLoadAreListed)
+{
+    PutTextFile(ProgramFolder() + "VQNIMP00.DLL", "no library");
+    Add("source_manager.dll", "VQNIMP01.DLL");
     for (int number = 10; number <= 30; ++number)
-        Install("invert_plugin.dll", Format("VQNIMP%d.DLL", number));
+        Add("invert_plugin.dll", Format("VQNIMP%d.DLL", number));
     Program app;
     EXPECT_EQ(app.Menu(CMD_PLUGIN_FIRST).text, "Invert...");
     EXPECT_FALSE(app.Menu(CMD_PLUGIN_FIRST).enabled);
@@ -130,12 +176,32 @@ TEST(Plugins, TheFirstTwentyThatLoadAreListed)
     EXPECT_FALSE(app.Menu(CMD_PLUGIN_FIRST + 20).exists);
 }
 
-TEST(Plugins, ProcessTheChosenCropAndCanBeUndone)
+// The folder that the program is started in may be anybody's: whatever lies there is never run.
+TEST_F(Plugins, NeitherThemNorWhatTheyNeedComeFromTheStartFolder)
 {
-    Install("invert_plugin.dll", "VQNIMP01.DLL");
+    Install("planted_library.dll", "VQNIMP01.DLL");
+    Install("planted_library.dll", "planted_library.dll");
+    Add("dependent_plugin.dll", "VQNIMP02.DLL");
+    {
+        Program app;
+        EXPECT_FALSE(app.Menu(CMD_PLUGIN_FIRST).exists);
+    }
+    EXPECT_FALSE(WasLoaded("VQNIMP01.DLL"));
+    EXPECT_FALSE(WasLoaded("planted_library.dll"));
+
+    // With its library beside it, the same plug-in loads.
+    Add("planted_library.dll", "planted_library.dll");
+    Program app;
+    EXPECT_EQ(app.Menu(CMD_PLUGIN_FIRST).text, "Dependent...");
+    EXPECT_FALSE(WasLoaded("planted_library.dll"));
+}
+
+TEST_F(Plugins, ProcessTheChosenCropAndCanBeUndone)
+{
+    Add("invert_plugin.dll", "VQNIMP01.DLL");
     // Opening the picture makes its folder the current one.
     CreateDirectoryA("elsewhere", nullptr);
-    PutTextFile("elsewhere\\VQNIMP01.DLL", "not the plug-in");
+    Install("planted_library.dll", "elsewhere\\VQNIMP01.DLL");
     MakeRedPicture("elsewhere/red.bmp");
     Program app;
     app.Command(CMD_OPEN_IMAGE);
@@ -156,9 +222,42 @@ TEST(Plugins, ProcessTheChosenCropAndCanBeUndone)
     app.AnswerBox(IDYES);
     EXPECT_EQ(app.Capture().Count(kCyan), 100 * 50);
     EXPECT_EQ(ColorOfImage(app, 0.25, 0.25), kCyan);
+    EXPECT_FALSE(WasLoaded("elsewhere\\VQNIMP01.DLL"));
 
     EXPECT_TRUE(app.Menu(CMD_UNDO).text.starts_with("&Undo Invert\t"));
     app.Command(CMD_UNDO);
+    EXPECT_EQ(app.Capture().Count(kRed), 200 * 100);
+}
+
+TEST_F(Plugins, WithTheUndoBufferOffARunLeavesTheEarlierCopy)
+{
+    Add("invert_plugin.dll", "VQNIMP01.DLL");
+    Program app;
+    OpenRedPicture(app);
+    app.Command(CMD_PLUGIN_FIRST);
+    app.AnswerBox(IDYES);
+    ASSERT_EQ(app.Capture().Count(kCyan), 200 * 100);
+
+    TurnImageUndo(app, false);
+    app.Command(CMD_PLUGIN_FIRST);
+    app.AnswerBox(IDNO);
+    app.Dialog("Crop Image").Enter(IDC_CROP_RIGHT, "99").Press(IDOK);
+    app.AnswerBox(IDYES);
+    ASSERT_EQ(app.Capture().Count(kRed), 100 * 100);
+
+    EXPECT_TRUE(app.Menu(CMD_UNDO).text.starts_with("&Undo Invert\t"));
+    app.Command(CMD_UNDO);
+    EXPECT_EQ(app.Capture().Count(kRed), 200 * 100);
+}
+
+// It says whether to go on before the host finds that it cannot process.
+TEST_F(Plugins, OneThatCannotProcessStillAsks)
+{
+    Add("dialog_only_plugin.dll", "VQNIMP01.DLL");
+    Program app;
+    OpenRedPicture(app);
+    app.Command(CMD_PLUGIN_FIRST);
+    EXPECT_EQ(app.AnswerBox(IDYES), "Process?");
     EXPECT_EQ(app.Capture().Count(kRed), 200 * 100);
 }
 

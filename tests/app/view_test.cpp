@@ -163,6 +163,8 @@ TEST(Bars, FollowTheDocumentAndGiveUpTheirRoom)
 
 TEST(Menus, HelpWithoutItsFileSaysSoAndExportAnswersOnlyToItsId)
 {
+    // Only the one beside the program counts.
+    PutTextFile("main.hlp", "somebody's help");
     Program app;
     app.Keys({VK_F1});
     EXPECT_EQ(app.AnswerBox(), "Unable to activate help for 'Lumivane'.");

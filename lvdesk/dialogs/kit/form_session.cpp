@@ -35,9 +35,8 @@ bool IsForTheForm(UINT message)
            (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
 
-} // namespace
-
-extern "C" INT_PTR CALLBACK FormProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+// Serves every form. The creation parameter is the session, so no other module can open a form.
+INT_PTR CALLBACK FormProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
@@ -46,6 +45,8 @@ extern "C" INT_PTR CALLBACK FormProc(HWND dialog, UINT message, WPARAM wParam, L
     auto* const session = reinterpret_cast<FormSession*>(GetWindowLongPtrA(dialog, DWLP_USER));
     return session ? session->Handle(message, wParam, lParam) : FALSE;
 }
+
+} // namespace
 
 void FormSession::ShowValues()
 {

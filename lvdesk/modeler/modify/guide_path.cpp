@@ -48,7 +48,7 @@ void EndPathTool(HDC dc, const ToolEvent& event)
         return;
     // The dialog comes up over a view without the edited path.
     UpdateWindow(ZelWindowFromDC(dc));
-    SendMessageA(gApp.frame, WM_COMMAND, command, 0);
+    SendCommand(command);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/file.h"
+#include "common/path.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/dialogs/file/disk_info.h"
 #include "lvdesk/dialogs/settings/system_info.h"
@@ -12,10 +13,11 @@ void ReportHelpFailure()
     ShowMessageBox(GetFocus(), MSG_HELP_FAILED, LoadText(IDS_PROGRAM_TITLE));
 }
 
-// The help engine reports success as soon as it has started, whether or not the file is there.
+// The help engine reports success as soon as it has started, whether or not the file is there. A help file
+// can run programs, so it is the one installed with the program, never one in the folder it was started in.
 void ShowProgramHelp(UINT request, const char* key = nullptr)
 {
-    const std::string file = StartupFile("main.hlp");
+    const std::string file = JoinPath(ProgramFolder(), "main.hlp");
     if (!FileExists(file) || !WinHelpA(gApp.frame, file.c_str(), request, reinterpret_cast<ULONG_PTR>(key)))
         ReportHelpFailure();
 }

@@ -74,9 +74,11 @@ bool TwainOpenDSM()
         BeepTimes(1);
         return false;
     }
-    // By full path: file dialogs move the current directory.
+    // By full path, as are the libraries it needs, which it may keep beside it: file dialogs move the current
+    // directory.
     if (const std::string folder = WindowsDirectory(); !folder.empty())
-        gTwain.library.Reset(LoadLibraryA(JoinPath(folder, kManagerFile).c_str()));
+        gTwain.library.Reset(
+            LoadLibraryExA(JoinPath(folder, kManagerFile).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     if (!gTwain.library)
         return FailToOpen("Could not load TWAIN32.DLL\n");
     gTwain.entry = FindExport<TwainEntry>(gTwain.library, "DSM_Entry");
