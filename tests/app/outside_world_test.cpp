@@ -147,11 +147,19 @@ bool WasLoaded(const std::string& path)
     return FileExists(path + ".loaded");
 }
 
+// A picture opens maximised like the scene before it, and shows its pixels one for one only at its own size.
+void ShowAtItsOwnSize(Program& app)
+{
+    PostMessageA(app.Document(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    app.Post(CMD_PLUGIN_LAST);
+}
+
 void OpenRedPicture(Program& app)
 {
     MakeRedPicture("red.bmp");
     app.Command(CMD_OPEN_IMAGE);
     app.ChooseFile("red.bmp");
+    ShowAtItsOwnSize(app);
 }
 
 void TurnImageUndo(Program& app, bool on)
@@ -206,9 +214,7 @@ TEST_F(Plugins, ProcessTheChosenCropAndCanBeUndone)
     Program app;
     app.Command(CMD_OPEN_IMAGE);
     app.ChooseFile("elsewhere\\red.bmp");
-    // It opens maximised like the scene before it, and shows its pixels one for one only at its own size.
-    PostMessageA(app.Document(), WM_SYSCOMMAND, SC_RESTORE, 0);
-    app.Post(CMD_PLUGIN_LAST);
+    ShowAtItsOwnSize(app);
 
     app.Command(CMD_PLUGIN_FIRST);
     app.AnswerBox(IDCANCEL);
