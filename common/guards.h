@@ -77,31 +77,6 @@ private:
     int level_;
 };
 
-// Borrows the device context of a window's client area, or of the screen for null.
-class [[nodiscard]] WindowDC : Pinned {
-public:
-    explicit WindowDC(HWND window) : window_{window}, dc_{GetDC(window)} {}
-    ~WindowDC() { ReleaseDC(window_, dc_); }
-    operator HDC() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
-// Brackets the handling of WM_PAINT.
-class [[nodiscard]] PaintDC : Pinned {
-public:
-    explicit PaintDC(HWND window) : window_{window} { BeginPaint(window, &paint_); }
-    ~PaintDC() { EndPaint(window_, &paint_); }
-    operator HDC() const { return paint_.hdc; }
-    const RECT& UpdateRect() const { return paint_.rcPaint; }
-
-private:
-    HWND window_;
-    PAINTSTRUCT paint_{};
-};
-
 class [[nodiscard]] HiddenCursor : Pinned {
 public:
     HiddenCursor() { ShowCursor(FALSE); }

@@ -76,7 +76,7 @@ SIZE GetPrintableSize(HDC printer)
 SIZE GetPrinterPageSize(const PrinterSettings& settings)
 {
     const OwnedDC printer = OpenPrinterDC(settings);
-    return printer ? GetPrintableSize(printer) : SIZE{};
+    return printer ? GetPrintableSize(printer.Get()) : SIZE{};
 }
 
 bool PrintPicture(HDC printer, const ImageDIB& picture, const std::string& documentName)
@@ -112,7 +112,7 @@ JobError PrintImage(const PrintJob& job)
     const OwnedDC printer = OpenPrinterDC(job.printer);
     if (!printer)
         return Failed(JOB_ERROR_NOT_COMPLETED, "CreateDC()");
-    if (!PrintPicture(printer, *picture, job.queueName))
+    if (!PrintPicture(printer.Get(), *picture, job.queueName))
         return JOB_ERROR_NOT_COMPLETED;
 
     if (!(job.flags & SAVE_IMAGE_FILE))

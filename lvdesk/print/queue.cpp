@@ -89,16 +89,16 @@ JobState RenderSceneFile(const RunningJob& running)
                   job.imageName.c_str(), size.cx, size.cy, job.bitsPerPixel,
                   job.bCompress ? "compressed" : "uncompressed", plan->count);
 
-    const MemoryDC dc{nullptr};
+    const MemoryDC dc = OpenMemoryDC(nullptr);
     if (!dc)
         return Failed(JOB_ERROR_MEMORY, "CreateCompatibleDC()");
-    const ScopedScene scene{dc};
+    const ScopedScene scene{dc.Get()};
     if (!scene)
         return Failed(JOB_ERROR_MEMORY, "CreateSceneHeader()");
-    if (ReadSceneFile(dc, job.sceneName.c_str(), StopPolling::Off) != SceneReadResult::Read)
+    if (ReadSceneFile(dc.Get(), job.sceneName.c_str(), StopPolling::Off) != SceneReadResult::Read)
         return Failed(JOB_ERROR_READ, "ReadSceneFile( " + job.sceneName + " )");
-    MapPageToPixels(dc, size);
-    if (!UpdateAllGE(dc))
+    MapPageToPixels(dc.Get(), size);
+    if (!UpdateAllGE(dc.Get()))
         return Failed(JOB_ERROR_MEMORY, "UpdateAllGE()");
 
     // Every report rewrites the file and waits for the disk, which may take longer than a strip.
@@ -108,7 +108,7 @@ JobState RenderSceneFile(const RunningJob& running)
             SetJobStatus(running.index,
                          {JOB_ACTIVE, JOB_ERROR_NONE, MulDiv(100, strip, plan->count), running.Seconds()});
     };
-    return Outcome(RenderPicture(dc, job, {.stripWritten = report}, kCaller));
+    return Outcome(RenderPicture(dc.Get(), job, {.stripWritten = report}, kCaller));
 }
 
 JobState RunJob(const RunningJob& running)

@@ -162,7 +162,7 @@ bool AppendTextOutline(HDC dc, GE* ge, PolyDrawPath& path)
 
     const SavedDC saved{dc};
     SetMapMode(dc, MM_TEXT);
-    SelectObject(dc, font);
+    SelectObject(dc, font.Get());
     for (int line = 0; line < text.runCount; ++line) {
         const TextRun& run = text.runs[line];
         POINT pen = GetTextRunStart(ge, line, em);

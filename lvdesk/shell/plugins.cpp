@@ -38,7 +38,8 @@ OwnedLibrary LoadPlugin(const std::string& file)
 void AddPlugin(const std::string& file)
 {
     const OwnedLibrary library = LoadPlugin(file);
-    const auto getLabel = library ? FindExport<decltype(&GetMenuLabel)>(library, "GetMenuLabel") : nullptr;
+    const auto getLabel =
+        library ? FindExport<decltype(&GetMenuLabel)>(library.Get(), "GetMenuLabel") : nullptr;
     if (!getLabel)
         return;
     char label[kLabelSize]{};
@@ -74,7 +75,8 @@ std::vector<std::string> FindImagePlugins()
     gPlugins.clear();
     WIN32_FIND_DATAA found;
     const OwnedFind search{FindFirstFileA(StartupFile("VQNIMP??.DLL").c_str(), &found)};
-    for (bool more = search; more && gPlugins.size() < kMostPlugins; more = FindNextFileA(search, &found))
+    for (bool more = search.Get(); more && gPlugins.size() < kMostPlugins;
+         more = FindNextFileA(search.Get(), &found))
         AddPlugin(found.cFileName);
 
     std::vector<std::string> labels;
@@ -88,8 +90,8 @@ bool RunImagePlugin(HDC dc, size_t index)
     const OwnedLibrary library = index < gPlugins.size() ? LoadPlugin(gPlugins[index].file) : OwnedLibrary{};
     if (!library)
         return false;
-    const auto ask = FindExport<decltype(&ImageProcessDialog)>(library, "ImageProcessDialog");
-    const auto process = FindExport<decltype(&DoImageProcess)>(library, "DoImageProcess");
+    const auto ask = FindExport<decltype(&ImageProcessDialog)>(library.Get(), "ImageProcessDialog");
+    const auto process = FindExport<decltype(&DoImageProcess)>(library.Get(), "DoImageProcess");
     if (!ask || !process)
         return false;
 

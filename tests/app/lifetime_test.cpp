@@ -26,7 +26,7 @@ TEST(Start, ASecondStartOnlyBringsTheFirstBack)
     app.Settle();
 
     const OwnedHandle second{StartProgram().hProcess};
-    app.WaitUntil("the second ends", [&] { return WaitForSingleObject(second, 0) == WAIT_OBJECT_0; });
+    app.WaitUntil("the second ends", [&] { return WaitForSingleObject(second.Get(), 0) == WAIT_OBJECT_0; });
     app.WaitUntil("the frame is back", [&] { return !IsIconic(app.Frame()); });
     EXPECT_EQ(app.Documents().size(), 1U);
 }

@@ -126,8 +126,9 @@ TEST(Exports, KeepTheirOrdinals)
     int ordinal = 0;
     for (const char* name : {"DllMain", "GetProInt", "GetProStr", "ReadBinary", "SetPublic", "WriteBinary",
                              "WriteProInt", "WriteProStr"}) {
-        ASSERT_TRUE(GetProcAddress(library, name)) << name;
-        EXPECT_EQ(GetProcAddress(library, MAKEINTRESOURCEA(++ordinal)), GetProcAddress(library, name))
+        ASSERT_TRUE(GetProcAddress(library.Get(), name)) << name;
+        EXPECT_EQ(GetProcAddress(library.Get(), MAKEINTRESOURCEA(++ordinal)),
+                  GetProcAddress(library.Get(), name))
             << name;
     }
 }

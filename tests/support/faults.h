@@ -33,7 +33,7 @@ private:
     ImportPatch write_, flush_, move_;
 };
 
-// Fails the test if more ZelMemAlloc blocks or owned handles are alive at the end of its scope than at
+// Fails the test if more ZelMemAlloc blocks, handles or windows are alive at the end of its scope than at
 // the start.
 class LeakCheck : Pinned {
 public:
@@ -42,11 +42,12 @@ public:
 
 private:
     size_t blocks_;
-    int handles_;
+    int handles_, windows_;
 };
 
 // How many ZelMemAlloc blocks are alive.
 size_t LiveBlockCount();
 
-// Starts watching the allocator; from then on, freeing what is not allocated fails the test.
+// Starts watching the allocator and counting handles; from then on, freeing what is not allocated fails
+// the test.
 void WatchAllocator();

@@ -20,7 +20,7 @@ TypedText::TypedText(HDC dc, GE* ge, POINT origin)
     : dc_{dc}, ge_{ge}, em_{EmSize(dc, ge->data.text)}, origin_{origin}
 {
     const OwnedFont font = CreateTextFont(dc, ge->data.text);
-    const Selected selected{dc, font};
+    const Selected selected{dc, font.Get()};
     GetTextMetricsA(dc, &metrics_);
     Show();
 }
@@ -81,7 +81,7 @@ void TypedText::DrawLines() const
     const InPixels inPixels{dc_};
     const RECT& kept = covered_->GetSurface().area;
     IntersectClipRect(dc_, kept.left, kept.top, kept.right, kept.bottom);
-    SelectObject(dc_, font);
+    SelectObject(dc_, font.Get());
     SetTextAlign(dc_, TA_BASELINE | TA_LEFT);
     SetTextColor(dc_, kInk);
     SetBkMode(dc_, TRANSPARENT);

@@ -79,7 +79,7 @@ bool TwainOpenDSM()
         gTwain.library.Reset(LoadLibraryA(JoinPath(folder, kManagerFile).c_str()));
     if (!gTwain.library)
         return FailToOpen("Could not load TWAIN32.DLL\n");
-    gTwain.entry = FindExport<TwainEntry>(gTwain.library, "DSM_Entry");
+    gTwain.entry = FindExport<TwainEntry>(gTwain.library.Get(), "DSM_Entry");
     if (!gTwain.entry)
         return FailToOpen("GetProcAddress() for DSM_Entry() failed.\n");
     gTwain.application = kApplication;
