@@ -17,6 +17,8 @@ enum BuildDrawMode : int32_t {
 enum AntiAliasMode : int32_t { AA_OFF = 0, AA_ON = 1, AA_OPTIONAL = 2, AA_BELOW_2K = 3 };
 
 constexpr int kToneCount = 20;
+constexpr int kDefaultErrorTone = 17;  // "Triple Tone # 4"
+constexpr int kDefaultActionTone = 15; // "Triple Tone # 2"
 // A marker size is stored as the id of the picture button that chooses it.
 constexpr int kMarkerSizeCount = 5;
 constexpr int kFirstVertexSizeId = 605;
@@ -30,11 +32,11 @@ constexpr int kFastestPreviewLevel = 4;
 
 // Every value starts at its built-in default.
 struct UserDefaults {
-    int32_t errorTone = 17;
+    int32_t errorTone = kDefaultErrorTone;
     int32_t vertexSize = kFirstVertexSizeId;
     int32_t selectSize = kFirstSelectSizeId;
     int32_t proximity = kFirstProximityId;
-    int32_t actionTone = 15;
+    int32_t actionTone = kDefaultActionTone;
     int32_t flashRate = 3; // Tenths of a second.
     bool redrawInactiveWindows = true;
     bool imageUndoEnabled = true;
@@ -79,3 +81,5 @@ std::string GetToneName(int index);
 void PlayTone(int index);
 void PlayActionTone();
 void PlayErrorTone();
+// The two rising beeps that say a long render has finished.
+void PlayFinishedTune();

@@ -3,6 +3,7 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/messages.h"
+#include "lvdesk/base/preferences.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/files/scene_file.h"
 #include "lvdesk/print/picture_render.h"
@@ -127,8 +128,7 @@ void FinishScene(const PrintJob& job)
     if (!(job.flags & SAVE_SCENE_FILE))
         DeleteFileA(job.sceneName.c_str());
     if (job.toneWhenDone && !(job.flags & FROM_QUEUE)) {
-        ZelBeep(600, 150);
-        ZelBeep(1200, 50);
+        PlayFinishedTune();
         ShowMessageBox(gApp.frame, MSG_RENDER_COMPLETED, FileNameOf(job.queueName),
                        FileNameOf(job.imageName));
     }

@@ -16,10 +16,12 @@
 namespace {
 
 constexpr char kManagerFile[] = "TWAIN32.DLL";
+constexpr uint16_t kAmericanEnglish = 13, kUnitedStates = 1; // the protocol's codes
+constexpr int kBusyBeeps = 1;
 
 constexpr TwainIdentity kApplication{.majorVersion = 1,
-                                     .language = 13, // American English
-                                     .country = 1,
+                                     .language = kAmericanEnglish,
+                                     .country = kUnitedStates,
                                      .versionInfo = "Main",
                                      .protocolMajor = 1,
                                      .supportedGroups = GROUP_CONTROL | GROUP_IMAGE,
@@ -71,7 +73,7 @@ bool TwainOpenDSM()
 {
     // The source's dialog is not modal, and it must not lose its manager.
     if (gTwain.entry) {
-        BeepTimes(1);
+        BeepTimes(kBusyBeeps);
         return false;
     }
     // By full path: file dialogs move the current directory.
