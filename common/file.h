@@ -128,14 +128,6 @@ public:
     }
     bool Write(ByteSpan bytes) { return Write(bytes.data(), bytes.size()); }
 
-    // Overwrites bytes that were written before, such as a header whose sizes are known last.
-    bool WriteAt(uint64_t offset, ByteSpan bytes)
-    {
-        WritePending();
-        Transfer(offset, bytes.data(), bytes.size());
-        return ok_;
-    }
-
     [[nodiscard]] bool Commit()
     {
         WritePending();

@@ -29,21 +29,15 @@ private:
     T saved_;
 };
 
-// Runs an action, unless it is dismissed first.
+// Runs an action when the scope ends.
 template <class Action>
 class [[nodiscard]] OnExit : Pinned {
 public:
     explicit OnExit(Action action) : action_{std::move(action)} {}
-    ~OnExit()
-    {
-        if (armed_)
-            action_();
-    }
-    void Dismiss() { armed_ = false; }
+    ~OnExit() { action_(); }
 
 private:
     Action action_;
-    bool armed_ = true;
 };
 
 // Keeps a pen, brush, font or bitmap selected. Declare it after the object's owner: GDI does not

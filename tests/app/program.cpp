@@ -108,17 +108,19 @@ Program::Program(const std::vector<std::string>& environment) : log_{ArtifactFil
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 20, 0);
     ids_ = StartProgram(variables);
     process_.Reset(ids_.hProcess);
-    OnExit abandon{[&] { TerminateProcess(process_.Get(), EXIT_FAILURE); }};
-
-    WaitUntil("the frame is shown", [&] { return !ShownWindows(ids_.dwThreadId, "pframe").empty(); });
-    frame_ = ShownWindows(ids_.dwThreadId, "pframe").front();
-    AttachProbe();
-    WaitUntil("the frame is in front", [&] {
+    try {
+        WaitUntil("the frame is shown", [&] { return !ShownWindows(ids_.dwThreadId, "pframe").empty(); });
+        frame_ = ShownWindows(ids_.dwThreadId, "pframe").front();
+        AttachProbe();
+        WaitUntil("the frame is in front", [&] {
+            Settle();
+            return GetForegroundWindow() == frame_;
+        });
         Settle();
-        return GetForegroundWindow() == frame_;
-    });
-    Settle();
-    abandon.Dismiss();
+    } catch (...) {
+        TerminateProcess(process_.Get(), EXIT_FAILURE);
+        throw;
+    }
 }
 
 Program::~Program()
@@ -408,16 +410,19 @@ void Program::Holding(WORD key, const std::function<void()>& actions)
 {
     // On the display itself: Wine reads the modifiers from there again whenever the cursor is confined.
     const std::string name = key == VK_SHIFT ? "Shift_L" : key == VK_CONTROL ? "Control_L" : "Alt_L";
-    OnExit letGo{[&] { RunHostCommand("xdotool keyup " + name); }};
     const auto turn = [&](bool down) {
         RunHostCommand((down ? "xdotool keydown " : "xdotool keyup ") + name);
         WaitUntil(name + " arrives", [&] { return (GetAsyncKeyState(key) < 0) == down; });
         Settle();
     };
-    turn(true);
-    actions();
-    turn(false);
-    letGo.Dismiss();
+    try {
+        turn(true);
+        actions();
+        turn(false);
+    } catch (...) {
+        RunHostCommand("xdotool keyup " + name);
+        throw;
+    }
 }
 
 void Program::Type(const std::string& text)
