@@ -4,6 +4,7 @@
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/dialogs/kit/form.h"
 #include "lvdesk/dialogs/settings/type_modes_ids.h"
+#include "lvdesk/scene/type_modes.h"
 
 namespace {
 
@@ -26,21 +27,23 @@ void RenderQualityForm(Form& form, UserDefaults& user)
     form.Radios(IDC_QUALITY_TEXT, user.antiAliasText, modes);
 }
 
-void EditUserDefaults(const char* templateName, void (*describe)(Form&, UserDefaults&))
-{
-    UserDefaults edited = gUserDefaults;
-    if (RunDialog(templateName, gApp.frame, describe, edited) == IDOK)
-        gUserDefaults = edited;
-}
-
 } // namespace
 
 void EditDrawModes()
 {
-    EditUserDefaults("DRAWMODE", DrawModesForm);
+    UserDefaults edited = gUserDefaults;
+    if (RunDialog("DRAWMODE", gApp.frame, DrawModesForm, edited) == IDOK)
+        gUserDefaults = edited;
 }
 
 void EditRenderQuality()
 {
-    EditUserDefaults("RENDERQUALITY", RenderQualityForm);
+    UserDefaults edited = gUserDefaults;
+    if (RunDialog("RENDERQUALITY", gApp.frame, RenderQualityForm, edited) != IDOK)
+        return;
+    // One element type of each category.
+    SetAntiAliasMode(GE_BEZIER, edited.antiAliasCurves);
+    SetAntiAliasMode(GE_RECT, edited.antiAliasGeometrics);
+    SetAntiAliasMode(GE_IMAGE, edited.antiAliasImages);
+    SetAntiAliasMode(GE_TEXT, edited.antiAliasText);
 }
