@@ -84,7 +84,7 @@ BOOL WINAPI ZelEllipse(HDC dc, int left, int top, int right, int bottom);
 // Strokes a path of PT_ types with the selected pen.
 BOOL WINAPI ZelPolydraw(HDC dc, const POINT* points, const BYTE* types, int count);
 // Fills and outlines a path of PT_ types, and leaves the context's polygon fill mode as `fillType` says.
-// Fails for a figure of more than about 2000 points. FillPolyBezier below is the short way to call it.
+// Fails for a figure of more than about 2000 points.
 BOOL WINAPI ZelFillPolyBezier(HDC dc, const POINT* points, const BYTE* types, int count, int, int fillType,
                               RECT, LOGBRUSH brush, LOGPEN pen);
 
@@ -164,14 +164,6 @@ int WINAPI ZelGetPath(HDC dc, POINT* points, BYTE* types, int count);
 } // extern "C"
 
 // ---- C++ conveniences ----
-
-// `fillMode` is ALTERNATE or WINDING.
-inline bool FillPolyBezier(HDC dc, const POINT* points, const BYTE* types, int count, int fillMode,
-                           const LOGBRUSH& brush, const LOGPEN& pen)
-{
-    const int fillType = fillMode == WINDING ? ZEL_FILL_WINDING : ZEL_FILL_ALTERNATE;
-    return ZelFillPolyBezier(dc, points, types, count, fillMode, fillType, RECT{}, brush, pen);
-}
 
 struct ZelDeleter {
     void operator()(void* block) const { ZelMemFree(block); }
