@@ -24,11 +24,13 @@ struct Watch;
 
 template <class Result, class... Arguments>
 struct Watch<Result(Arguments...)> {
-    // Original answers the system's function: the patch leaves nothing else that reaches it.
+    // Original answers the system's function, looked up by name, since the patched import no longer
+    // leads there.
     template <auto Original, auto Count>
     static Result WINAPI Call(Arguments... arguments)
     {
-        const Result result = Original()(arguments...);
+        static const auto original = Original();
+        const Result result = original(arguments...);
         gOpenHandles += Count(result, arguments...);
         return result;
     }
