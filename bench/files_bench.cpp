@@ -27,18 +27,19 @@ struct Timing {
 
 Timing TimeSceneFile(int count)
 {
-    const MemoryDC source{nullptr}, target{nullptr};
-    const ScopedScene scene{source};
-    Populate(source, count);
+    const MemoryDC source = OpenMemoryDC(nullptr), target = OpenMemoryDC(nullptr);
+    const ScopedScene scene{source.Get()};
+    Populate(source.Get(), count);
 
-    const double saving = BestSeconds([&] { Require(WriteSceneFile(source, "many.wsc"), "saving"); });
+    const double saving = BestSeconds([&] { Require(WriteSceneFile(source.Get(), "many.wsc"), "saving"); });
     std::optional<ScopedScene> opened;
     const double opening = BestSeconds(
         [&] {
-            Require(ReadSceneFile(target, "many.wsc", StopPolling::On) == SceneReadResult::Read, "opening");
+            Require(ReadSceneFile(target.Get(), "many.wsc", StopPolling::On) == SceneReadResult::Read,
+                    "opening");
         },
-        [&] { opened.emplace(target); });
-    Require(GetGEList(target).count == count, "reading every element");
+        [&] { opened.emplace(target.Get()); });
+    Require(GetGEList(target.Get()).count == count, "reading every element");
     return {saving, opening};
 }
 

@@ -263,7 +263,7 @@ BENCHMARK(Repaint)
         const Selected pen{dc, GetStockObject(NULL_PEN)};
         for (const auto& [color, corners] : polygons) {
             const OwnedBrush brush{CreateSolidBrush(color)};
-            const Selected selected{dc, brush};
+            const Selected selected{dc, brush.Get()};
             Polygon(dc, corners.data(), static_cast<int>(corners.size()));
         }
         theirs = GetPixel(dc, middle.x, middle.y);

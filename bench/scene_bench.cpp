@@ -32,30 +32,30 @@ void AddSquares(HDC dc, int count)
 Seconds Measure(int count)
 {
     const DibSection bitmap{kViewPixels.cx, kViewPixels.cy};
-    const MemoryDC dc{nullptr, bitmap};
-    const ScopedScene scene{dc};
+    const MemoryDC dc = OpenMemoryDC(nullptr, bitmap);
+    const ScopedScene scene{dc.Get()};
     Require(static_cast<bool>(scene), "creating the scene");
-    MapPageToPixels(dc, kViewPixels);
-    AddSquares(dc, count);
+    MapPageToPixels(dc.Get(), kViewPixels);
+    AddSquares(dc.Get(), count);
 
-    const auto selectAll = [&] { Require(SelectAllGE(dc) == count, "selecting all"); };
+    const auto selectAll = [&] { Require(SelectAllGE(dc.Get()) == count, "selecting all"); };
     const auto undo = [&] {
-        UndoStep(dc);
+        UndoStep(dc.Get());
         selectAll();
     };
     const auto group = [&] {
-        GE* const made = GroupSelectedGE(dc);
-        Require(made && SelectGE(dc, made), "grouping");
+        GE* const made = GroupSelectedGE(dc.Get());
+        Require(made && SelectGE(dc.Get(), made), "grouping");
     };
     const auto deleteAll = [&] {
         const SelectionBatch batch;
-        BeginUndoStep(dc);
-        for (GE* ge : Selection(dc).ToVector())
-            Require(DeleteGE(dc, ge), "deleting");
+        BeginUndoStep(dc.Get());
+        for (GE* ge : Selection(dc.Get()).ToVector())
+            Require(DeleteGE(dc.Get(), ge), "deleting");
     };
 
     Seconds seconds{};
-    seconds.select = BestSeconds(selectAll, [&] { DeselectAllGE(dc); });
+    seconds.select = BestSeconds(selectAll, [&] { DeselectAllGE(dc.Get()); });
     seconds.undoGroup = BestSeconds(undo, group);
     seconds.undoDelete = BestSeconds(undo, deleteAll);
     seconds.group = BestSeconds(group, undo);

@@ -40,13 +40,13 @@ public:
                             FILE_ATTRIBUTE_NORMAL, nullptr)}
     {
         LARGE_INTEGER size;
-        if (file_ && GetFileSizeEx(file_, &size))
+        if (file_ && GetFileSizeEx(file_.Get(), &size))
             size_ = size.QuadPart;
         else
             file_.Reset();
     }
 
-    explicit operator bool() const { return file_.Get() != nullptr; }
+    explicit operator bool() const { return static_cast<bool>(file_); }
     uint64_t Size() const { return size_; }
 
     // False unless all `count` bytes were read.
@@ -56,7 +56,7 @@ public:
             OVERLAPPED at = AtOffset(offset + done);
             const DWORD wanted = NextTransfer(count - done);
             DWORD read = 0;
-            if (!ReadFile(file_, static_cast<uint8_t*>(data) + done, wanted, &read, &at) || read == 0)
+            if (!ReadFile(file_.Get(), static_cast<uint8_t*>(data) + done, wanted, &read, &at) || read == 0)
                 return false;
             done += read;
         }
@@ -155,18 +155,10 @@ public:
     }
     bool Write(ByteSpan bytes) { return Write(bytes.data(), bytes.size()); }
 
-    // Overwrites bytes that were written before, such as a header whose sizes are known last.
-    bool WriteAt(uint64_t offset, ByteSpan bytes)
-    {
-        WritePending();
-        Transfer(offset, bytes.data(), bytes.size());
-        return ok_;
-    }
-
     [[nodiscard]] bool Commit()
     {
         WritePending();
-        const bool replaced = ok_ && FlushFileBuffers(file_) && CloseHandle(file_.Release()) &&
+        const bool replaced = ok_ && FlushFileBuffers(file_.Get()) && CloseHandle(file_.Release()) &&
                               TakeAttributesOfTarget() &&
                               MoveFileExA(temporary_.c_str(), target_.c_str(),
                                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
@@ -224,7 +216,7 @@ private:
         for (size_t done = 0; ok_ && done < count;) {
             OVERLAPPED at = AtOffset(offset + done);
             DWORD written = 0;
-            ok_ = WriteFile(file_, static_cast<const uint8_t*>(data) + done, NextTransfer(count - done),
+            ok_ = WriteFile(file_.Get(), static_cast<const uint8_t*>(data) + done, NextTransfer(count - done),
                             &written, &at) &&
                   written > 0;
             done += written;

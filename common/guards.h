@@ -29,21 +29,15 @@ private:
     T saved_;
 };
 
-// Runs an action, unless it is dismissed first.
+// Runs an action when the scope ends.
 template <class Action>
 class [[nodiscard]] OnExit : Pinned {
 public:
     explicit OnExit(Action action) : action_{std::move(action)} {}
-    ~OnExit()
-    {
-        if (armed_)
-            action_();
-    }
-    void Dismiss() { armed_ = false; }
+    ~OnExit() { action_(); }
 
 private:
     Action action_;
-    bool armed_ = true;
 };
 
 // Keeps a pen, brush, font or bitmap selected. Declare it after the object's owner: GDI does not
@@ -75,31 +69,6 @@ public:
 private:
     HDC dc_;
     int level_;
-};
-
-// Borrows the device context of a window's client area, or of the screen for null.
-class [[nodiscard]] WindowDC : Pinned {
-public:
-    explicit WindowDC(HWND window) : window_{window}, dc_{GetDC(window)} {}
-    ~WindowDC() { ReleaseDC(window_, dc_); }
-    operator HDC() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
-// Brackets the handling of WM_PAINT.
-class [[nodiscard]] PaintDC : Pinned {
-public:
-    explicit PaintDC(HWND window) : window_{window} { BeginPaint(window, &paint_); }
-    ~PaintDC() { EndPaint(window_, &paint_); }
-    operator HDC() const { return paint_.hdc; }
-    const RECT& UpdateRect() const { return paint_.rcPaint; }
-
-private:
-    HWND window_;
-    PAINTSTRUCT paint_{};
 };
 
 class [[nodiscard]] HiddenCursor : Pinned {

@@ -2,6 +2,7 @@
 #include "ctlkit32/library.h"
 
 #include "common/guards.h"
+#include "common/owner.h"
 
 namespace {
 
@@ -16,12 +17,14 @@ COLORREF WashedOut(COLORREF color)
 
 void Paint(HWND window)
 {
-    const PaintDC dc{window};
+    const PaintDC dc = BeginPainting(window);
     const ChipInfo& chip = StateOf<ChipInfo>(window);
     const bool live = chip.enabled && IsWindowEnabled(window);
-    const RECT framed = DrawFrame(dc, ClientRectOf(window), live ? kBlack : GetSysColor(COLOR_BTNSHADOW));
-    const RECT face = chip.enabled ? DrawSunkenEdge(dc, framed, 2) : DrawRaisedEdge(dc, framed, 1);
-    Fill(dc, face, live ? chip.color : WashedOut(chip.color));
+    const RECT framed =
+        DrawFrame(dc.Get(), ClientRectOf(window), live ? kBlack : GetSysColor(COLOR_BTNSHADOW));
+    const RECT face =
+        chip.enabled ? DrawSunkenEdge(dc.Get(), framed, 2) : DrawRaisedEdge(dc.Get(), framed, 1);
+    Fill(dc.Get(), face, live ? chip.color : WashedOut(chip.color));
 }
 
 void SetInfo(HWND window, const ChipInfo& info)

@@ -2,17 +2,19 @@
 #include "ctlkit32/library.h"
 
 #include "common/guards.h"
+#include "common/owner.h"
 #include "common/rect.h"
 
 namespace {
 
 void Paint(HWND window)
 {
-    const PaintDC dc{window};
+    const PaintDC dc = BeginPainting(window);
     const RECT client = ClientRectOf(window);
     const bool vertical = HasStyle(window, LINE_VERTICAL);
     const auto drawAt = [&](int at) {
-        Fill(dc, vertical ? RECT{at, 0, at + 1, client.bottom} : RECT{0, at, client.right, at + 1}, kBlack);
+        Fill(dc.Get(), vertical ? RECT{at, 0, at + 1, client.bottom} : RECT{0, at, client.right, at + 1},
+             kBlack);
     };
 
     const int middle = ((vertical ? Width(client) : Height(client)) + 1) / 2;

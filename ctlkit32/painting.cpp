@@ -109,19 +109,19 @@ BOOL WINAPI QzBitmapToScreen(HINSTANCE module, HDC dc, const char* bitmapName, B
     const OwnedBitmap bitmap{LoadBitmapA(module, bitmapName)};
     if (!bitmap)
         return FALSE;
-    const MemoryDC source{dc, bitmap};
+    const MemoryDC source = OpenMemoryDC(dc, bitmap.Get());
     if (!source)
         return FALSE;
 
     const int shift = pressed ? depth : 0;
     if (stretch) {
         BITMAP size{};
-        GetObjectA(bitmap, sizeof size, &size);
-        ZelStretchBlt(dc, x + shift, y + shift, width, height, source, 0, 0, size.bmWidth, kStretchedRows,
-                      rop);
+        GetObjectA(bitmap.Get(), sizeof size, &size);
+        ZelStretchBlt(dc, x + shift, y + shift, width, height, source.Get(), 0, 0, size.bmWidth,
+                      kStretchedRows, rop);
     } else {
         const ButtonImage image = !enabled ? IMAGE_DISABLED : pressed ? IMAGE_PRESSED : IMAGE_NORMAL;
-        BitBlt(dc, x + shift + 1, y + shift + 1, width - shift - 2, height - shift - 2, source, 1,
+        BitBlt(dc, x + shift + 1, y + shift + 1, width - shift - 2, height - shift - 2, source.Get(), 1,
                image * height + 1, rop);
     }
     const COLORREF frame = blackFrame ? kBlack : GetSysColor(COLOR_BTNSHADOW);

@@ -44,14 +44,14 @@ POINT CursorPosition()
 
 void XorOutline(const RECT& r)
 {
-    const WindowDC screen{nullptr};
+    const WindowDC screen = BorrowDC(nullptr);
     const OwnedPen pen{CreatePen(PS_SOLID, 1, kOutlineColor)};
-    const SavedDC saved{screen};
+    const SavedDC saved{screen.Get()};
     const HiddenCursor hidden;
-    SelectObject(screen, pen);
-    SelectObject(screen, GetStockObject(NULL_BRUSH));
-    SetROP2(screen, R2_XORPEN);
-    Rectangle(screen, r.left, r.top, r.right, r.bottom);
+    SelectObject(screen.Get(), pen.Get());
+    SelectObject(screen.Get(), GetStockObject(NULL_BRUSH));
+    SetROP2(screen.Get(), R2_XORPEN);
+    Rectangle(screen.Get(), r.left, r.top, r.right, r.bottom);
 }
 
 } // namespace
@@ -117,8 +117,9 @@ BOOL WINAPI UnderLineControl(HWND dialog, HWND control, int leftOffset, int righ
 {
     const RECT rect = ControlRect(control);
     const int y = rect.bottom + yOffset + 2;
-    const WindowDC dc{dialog};
-    return MoveToEx(dc, rect.left + leftOffset, y, nullptr) && LineTo(dc, rect.right + rightOffset, y);
+    const WindowDC dc = BorrowDC(dialog);
+    return MoveToEx(dc.Get(), rect.left + leftOffset, y, nullptr) &&
+           LineTo(dc.Get(), rect.right + rightOffset, y);
 }
 
 BOOL WINAPI TestMoveDlg(HWND dialog, int id, LPARAM mousePosition, POINT* offset)

@@ -2,6 +2,7 @@
 #include "ctlkit32/library.h"
 
 #include "common/guards.h"
+#include "common/owner.h"
 #include "common/rect.h"
 #include "common/text.h"
 #include "ctlkit32/dialog_ids.h"
@@ -28,19 +29,19 @@ void PaintScale(HDC dc, const RECT& client, int top)
 
 void Paint(HWND window)
 {
-    const PaintDC dc{window};
-    const SavedDC saved{dc};
+    const PaintDC dc = BeginPainting(window);
+    const SavedDC saved{dc.Get()};
     const Bar& state = StateOf<Bar>(window);
     const RECT client = ClientRectOf(window);
     const RECT well{0, 0, client.right, client.bottom * 3 / 4};
     const RECT bar{0, 0, state.percent * client.right / 100, well.bottom};
 
     if (Width(bar) >= kNarrowestBar) {
-        Fill(dc, DrawRaisedEdge(dc, DrawFrame(dc, bar, kBlack), 2), state.barColor);
-        ExcludeClipRect(dc, bar.left, bar.top, bar.right, bar.bottom);
+        Fill(dc.Get(), DrawRaisedEdge(dc.Get(), DrawFrame(dc.Get(), bar, kBlack), 2), state.barColor);
+        ExcludeClipRect(dc.Get(), bar.left, bar.top, bar.right, bar.bottom);
     }
-    Fill(dc, DrawSunkenEdge(dc, DrawFrame(dc, well, kBlack), 2), state.faceColor);
-    PaintScale(dc, client, well.bottom + 1);
+    Fill(dc.Get(), DrawSunkenEdge(dc.Get(), DrawFrame(dc.Get(), well, kBlack), 2), state.faceColor);
+    PaintScale(dc.Get(), client, well.bottom + 1);
 }
 
 void SetInfo(HWND window, const ProgressInfo& info)

@@ -18,7 +18,7 @@ struct {
 
 void ReadPixel(POINT at, COLORREF& color, int swatchId)
 {
-    const COLORREF pixel = GetPixel(WindowDC{nullptr}, at.x, at.y);
+    const COLORREF pixel = GetPixel(BorrowDC(nullptr).Get(), at.x, at.y);
     if (pixel == CLR_INVALID)
         return;
     color = pixel;
@@ -105,8 +105,8 @@ INT_PTR CALLBACK DoGetColorDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 
 void WINAPI PaintColorSwatch(HWND dialog, int id, COLORREF color)
 {
-    const WindowDC dc{dialog};
-    Fill(dc, DrawSunkenEdge(dc, Inflated(ItemRect(dialog, id), -1, -1), 2), color);
+    const WindowDC dc = BorrowDC(dialog);
+    Fill(dc.Get(), DrawSunkenEdge(dc.Get(), Inflated(ItemRect(dialog, id), -1, -1), 2), color);
 }
 
 BOOL WINAPI GetColorActiveFlag()

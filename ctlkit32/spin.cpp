@@ -2,6 +2,7 @@
 #include "ctlkit32/library.h"
 
 #include "common/guards.h"
+#include "common/owner.h"
 #include "common/rect.h"
 
 #include <cstdint>
@@ -100,14 +101,14 @@ void PaintHalf(HDC dc, HWND window, const RECT& half, Direction direction, int w
 
 void Paint(HWND window)
 {
-    const PaintDC dc{window};
+    const PaintDC dc = BeginPainting(window);
     RECT outer = ClientRectOf(window);
     ++outer.left; // this column belongs to the border of the edit field beside it
-    const RECT r = DrawFrame(dc, outer, kBlack);
+    const RECT r = DrawFrame(dc.Get(), outer, kBlack);
     const int middle = Middle(window);
-    Fill(dc, {r.left, middle, r.right, middle + 1}, kBlack);
-    PaintHalf(dc, window, {r.left, r.top, r.right, middle}, UP, middle - 2);
-    PaintHalf(dc, window, {r.left, middle + 1, r.right, r.bottom}, DOWN, middle + 2);
+    Fill(dc.Get(), {r.left, middle, r.right, middle + 1}, kBlack);
+    PaintHalf(dc.Get(), window, {r.left, r.top, r.right, middle}, UP, middle - 2);
+    PaintHalf(dc.Get(), window, {r.left, middle + 1, r.right, r.bottom}, DOWN, middle + 2);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ctlkit32/library.h"
 
 #include "common/guards.h"
+#include "common/owner.h"
 #include "common/path.h"
 #include "common/rect.h"
 #include "common/text.h"
@@ -89,12 +90,12 @@ BOOL WINAPI LimitPath(HWND dialog, HFONT font, int id, char path[MAX_PATH])
     if (directory.size() > 1 && directory.ends_with('\\'))
         directory.pop_back();
 
-    const WindowDC dc{dialog};
-    const Selected selected{dc, font};
+    const WindowDC dc = BorrowDC(dialog);
+    const Selected selected{dc.Get(), font};
     const int room = Width(ItemRect(dialog, id));
     std::string shown = drive + directory;
     for (size_t cut = 0;
-         TextWidth(dc, shown) > room && (cut = directory.find('\\', cut + 1)) != directory.npos;)
+         TextWidth(dc.Get(), shown) > room && (cut = directory.find('\\', cut + 1)) != directory.npos;)
         shown = drive + "\\..." + directory.substr(cut);
     lstrcpynA(path, shown.c_str(), MAX_PATH);
     return TRUE;

@@ -60,14 +60,14 @@ bool StretchWithFallback(HDC dc, const Area& to, HDC source, const Area& from, D
 
     const Area half = HalfOf(dc, to);
     const OwnedBitmap bitmap{CreateCompatibleBitmap(dc, half.width, half.height)};
-    const MemoryDC memory{dc, bitmap};
+    const MemoryDC memory = OpenMemoryDC(dc, bitmap.Get());
     if (!bitmap || !memory)
         return false;
-    PatBlt(memory, 0, 0, half.width, half.height, BLACKNESS);
-    SetStretchBltMode(memory, COLORONCOLOR);
-    if (!StretchWithFallback(memory, half, source, from, SRCCOPY, halvings + 1))
+    PatBlt(memory.Get(), 0, 0, half.width, half.height, BLACKNESS);
+    SetStretchBltMode(memory.Get(), COLORONCOLOR);
+    if (!StretchWithFallback(memory.Get(), half, source, from, SRCCOPY, halvings + 1))
         return false;
-    if (Stretch(dc, to, memory, half, rop))
+    if (Stretch(dc, to, memory.Get(), half, rop))
         return true;
 
     gState.stretchFailed = TRUE;

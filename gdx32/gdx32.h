@@ -84,7 +84,7 @@ BOOL WINAPI ZelEllipse(HDC dc, int left, int top, int right, int bottom);
 // Strokes a path of PT_ types with the selected pen.
 BOOL WINAPI ZelPolydraw(HDC dc, const POINT* points, const BYTE* types, int count);
 // Fills and outlines a path of PT_ types, and leaves the context's polygon fill mode as `fillType` says.
-// Fails for a figure of more than about 2000 points. FillPolyBezier below is the short way to call it.
+// Fails for a figure of more than about 2000 points.
 BOOL WINAPI ZelFillPolyBezier(HDC dc, const POINT* points, const BYTE* types, int count, int, int fillType,
                               RECT, LOGBRUSH brush, LOGPEN pen);
 
@@ -166,14 +166,6 @@ int WINAPI ZelGetPath(HDC dc, POINT* points, BYTE* types, int count);
 
 // ---- C++ conveniences ----
 
-// `fillMode` is ALTERNATE or WINDING.
-inline bool FillPolyBezier(HDC dc, const POINT* points, const BYTE* types, int count, int fillMode,
-                           const LOGBRUSH& brush, const LOGPEN& pen)
-{
-    const int fillType = fillMode == WINDING ? ZEL_FILL_WINDING : ZEL_FILL_ALTERNATE;
-    return ZelFillPolyBezier(dc, points, types, count, fillMode, fillType, RECT{}, brush, pen);
-}
-
 struct ZelDeleter {
     void operator()(void* block) const { ZelMemFree(block); }
 };
@@ -218,31 +210,25 @@ bool ZelResizeArray(T*& array, std::uint64_t count)
     return true;
 }
 
-// A memory device context that is registered for as long as it lives. Converts to a null HDC on failure.
-class MemoryDC {
-public:
-    MemoryDC() = default;
-
-    // `like` may be null for the screen. The bitmap stays the caller's, who declares it before the context.
-    explicit MemoryDC(HDC like, HBITMAP bitmap = nullptr) : dc_{CreateCompatibleDC(like)}
+// Deletes a memory device context that is registered for as long as it lives.
+struct CloseMemoryDC {
+    void operator()(HDC dc) const
     {
-        if (dc_ && (ZelSaveHandle(nullptr, dc_) != dc_ || (bitmap && !SelectObject(dc_, bitmap))))
-            Reset();
+        ZelRemoveHandle(nullptr, dc);
+        DeleteDC(dc);
     }
-
-    operator HDC() const { return dc_; }
-    void Reset() { dc_.Reset(); }
-
-private:
-    struct Close {
-        void operator()(HDC dc) const
-        {
-            ZelRemoveHandle(nullptr, dc);
-            DeleteDC(dc);
-        }
-    };
-    Owned<HDC, Close> dc_;
 };
+using MemoryDC = Owned<HDC, CloseMemoryDC>;
+
+// A registered memory device context, or none on failure. `like` may be null for the screen. The bitmap
+// stays the caller's, who declares it before the context.
+inline MemoryDC OpenMemoryDC(HDC like, HBITMAP bitmap = nullptr)
+{
+    MemoryDC dc{CreateCompatibleDC(like)};
+    if (dc && (ZelSaveHandle(nullptr, dc.Get()) != dc.Get() || (bitmap && !SelectObject(dc.Get(), bitmap))))
+        dc.Reset();
+    return dc;
+}
 
 // A 32-bit bitmap that both GDI and the program can draw on: top row first, pixels 0x00RRGGBB, black when
 // new. Converts to a null HBITMAP on failure. Call GdiFlush between drawing with GDI and touching the pixels.
@@ -263,7 +249,7 @@ public:
         size_ = {width, height};
     }
 
-    operator HBITMAP() const { return bitmap_; }
+    operator HBITMAP() const { return bitmap_.Get(); }
 
     int Width() const { return bitmap_ ? size_.cx : 0; }
     int Height() const { return bitmap_ ? size_.cy : 0; }

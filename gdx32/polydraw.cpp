@@ -270,8 +270,8 @@ BOOL WINAPI ZelFillPolyBezier(HDC dc, const POINT* points, const BYTE* types, in
     const OwnedPen ownPen{CreatePenIndirect(&pen)};
     if (!filler || !ownBrush || !ownPen)
         return FALSE;
-    const Selected selectedBrush{dc, ownBrush};
-    const Selected selectedPen{dc, ownPen};
+    const Selected selectedBrush{dc, ownBrush.Get()};
+    const Selected selectedPen{dc, ownPen.Get()};
     Flatten(dc, *transform, path, steps, filler);
     return filler.Finish();
 }

@@ -146,7 +146,7 @@ public:
         if (width > bitmap.Width() || height > bitmap.Height()) {
             dc.Reset();
             bitmap = DibSection{std::max(width, bitmap.Width()), std::max(height, bitmap.Height())};
-            dc = MemoryDC{nullptr, bitmap};
+            dc = OpenMemoryDC(nullptr, bitmap);
         }
         return bitmap && dc;
     }
@@ -162,7 +162,7 @@ public:
     {
         texels_ = texels;
         if (!surface_.Reserve(Width(texels), Height(texels)) ||
-            !BitBlt(surface_.dc, 0, 0, Width(texels), Height(texels), source, texels.left, texels.top,
+            !BitBlt(surface_.dc.Get(), 0, 0, Width(texels), Height(texels), source, texels.left, texels.top,
                     SRCCOPY))
             return false;
         GdiFlush();
@@ -211,9 +211,9 @@ bool DrawTile(const Transfer& transfer, const RECT& tile, Patch& patch, const Su
     const OwnedRegion region{
         ExtCreateRegion(nullptr, sizeof covered, reinterpret_cast<const RGNDATA*>(&covered))};
     const SavedDC unclipped{transfer.dc};
-    return region && ExtSelectClipRgn(transfer.dc, region, RGN_AND) != ERROR &&
-           StretchBlt(transfer.dc, tile.left, tile.top, blocks.cx * block, blocks.cy * block, samples.dc, 0,
-                      0, blocks.cx, blocks.cy, transfer.rop);
+    return region && ExtSelectClipRgn(transfer.dc, region.Get(), RGN_AND) != ERROR &&
+           StretchBlt(transfer.dc, tile.left, tile.top, blocks.cx * block, blocks.cy * block,
+                      samples.dc.Get(), 0, 0, blocks.cx, blocks.cy, transfer.rop);
 }
 
 bool DrawTiles(const Transfer& transfer, const RECT& area)
@@ -284,11 +284,11 @@ bool TransferRotated(HDC dc, const XFORM& transform, const Area& to, HDC source,
     if (width < std::abs(texels.width) || height < std::abs(texels.height)) {
         if (!reduced.Reserve(width, height))
             return false;
-        SetStretchBltMode(reduced.dc, averaged ? HALFTONE : COLORONCOLOR);
-        if (!StretchBlt(reduced.dc, 0, 0, width, height, source, texels.x, texels.y, texels.width,
+        SetStretchBltMode(reduced.dc.Get(), averaged ? HALFTONE : COLORONCOLOR);
+        if (!StretchBlt(reduced.dc.Get(), 0, 0, width, height, source, texels.x, texels.y, texels.width,
                         texels.height, SRCCOPY))
             return false;
-        source = reduced.dc;
+        source = reduced.dc.Get();
         texels = {0, 0, width, height};
     }
 

@@ -1,4 +1,3 @@
-#include "common/owner.h"
 #include "common/win32.h"
 #include "lvdesk/shell/startup.h"
 
@@ -7,11 +6,3 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, char*, int showCommand)
     RunProgram(showCommand);
     return 0;
 }
-
-#ifdef LUMIVANE_CHECKED
-// For the tests that look for leaks in the running program.
-extern "C" __declspec(dllexport) int CountOwnedHandles()
-{
-    return gOwnedHandleCount;
-}
-#endif

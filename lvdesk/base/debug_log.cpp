@@ -10,27 +10,27 @@ constexpr size_t kMaxReportLength = 1023;
 struct {
     bool on = false;
     std::string target;
-    OwnedHandle output;
+    OwnedFile output;
 } gLog;
 
-OwnedHandle OpenLogFile()
+OwnedFile OpenLogFile()
 {
-    return OwnedHandle{CreateFileA(gLog.target.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    return OwnedFile{CreateFileA(gLog.target.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr)};
 }
 
 // Starts the console process and answers the pipe into its standard input.
-OwnedHandle OpenConsole()
+OwnedFile OpenConsole()
 {
     HANDLE readEnd, writeEnd;
     if (!CreatePipe(&readEnd, &writeEnd, nullptr, 0))
         return {};
     const OwnedHandle input{readEnd};
-    OwnedHandle output{writeEnd};
+    OwnedFile output{writeEnd};
     // Only the read end is inherited, so that the console sees the end of the log when the program ends.
-    SetHandleInformation(input, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    SetHandleInformation(input.Get(), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
     const HANDLE ownInput = GetStdHandle(STD_INPUT_HANDLE);
-    SetStdHandle(STD_INPUT_HANDLE, input);
+    SetStdHandle(STD_INPUT_HANDLE, input.Get());
 
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};
@@ -87,7 +87,7 @@ bool AuxDebugPrint(const char* format, ...)
     va_end(arguments);
 
     DWORD written;
-    return WriteFile(gLog.output, report.data(), static_cast<DWORD>(report.size()), &written, nullptr);
+    return WriteFile(gLog.output.Get(), report.data(), static_cast<DWORD>(report.size()), &written, nullptr);
 }
 
 std::string FormatLogTime(const SYSTEMTIME& time)

@@ -30,6 +30,8 @@ constexpr bool IsAntiAliasValue(int32_t mode)
 }
 
 constexpr int kToneCount = 20;
+constexpr int kDefaultErrorTone = 17;  // "Triple Tone # 4"
+constexpr int kDefaultActionTone = 15; // "Triple Tone # 2"
 // A marker size is stored as the id of the picture button that chooses it.
 constexpr int kMarkerSizeCount = 5;
 constexpr int kFirstVertexSizeId = 605;
@@ -43,11 +45,11 @@ constexpr int kFastestPreviewLevel = 4;
 
 // Every value starts at its built-in default.
 struct UserDefaults {
-    int32_t errorTone = 17;
+    int32_t errorTone = kDefaultErrorTone;
     int32_t vertexSize = kFirstVertexSizeId;
     int32_t selectSize = kFirstSelectSizeId;
     int32_t proximity = kFirstProximityId;
-    int32_t actionTone = 15;
+    int32_t actionTone = kDefaultActionTone;
     int32_t flashRate = 3; // Tenths of a second.
     bool redrawInactiveWindows = true;
     bool imageUndoEnabled = true;
@@ -95,3 +97,5 @@ std::string GetToneName(int index);
 void PlayTone(int index);
 void PlayActionTone();
 void PlayErrorTone();
+// The two rising beeps that say a long render has finished.
+void PlayFinishedTune();

@@ -17,6 +17,12 @@ struct Note {
     DWORD milliseconds;
 };
 
+// The beep of the graphics layer takes no pitch and no length: ZelBeep plays the default message beep
+// whatever its arguments, so every tune is heard as one, two or three of the same beep, and only the
+// number of notes tells the tunes apart. The notes keep the pitches and lengths that the tunes were made of.
+
+constexpr Note kFinishedTune[] = {{600, 150}, {1200, 50}};
+
 constexpr Note kTunes[kToneCount - kFirstTune][3] = {
     {{500, 50}},
     {{700, 100}},
@@ -70,4 +76,10 @@ void PlayActionTone()
 void PlayErrorTone()
 {
     PlayTone(gUserDefaults.errorTone);
+}
+
+void PlayFinishedTune()
+{
+    for (const Note note : kFinishedTune)
+        ZelBeep(note.hertz, note.milliseconds);
 }

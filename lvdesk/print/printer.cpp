@@ -76,7 +76,7 @@ SIZE GetPrintableSize(HDC printer)
 SIZE GetPrinterPageSize(const PrinterSettings& settings)
 {
     const OwnedDC printer = OpenPrinterDC(settings);
-    return printer ? GetPrintableSize(printer) : SIZE{};
+    return printer ? GetPrintableSize(printer.Get()) : SIZE{};
 }
 
 bool PrintPicture(HDC printer, const ImageDIB& picture, const std::string& documentName)
@@ -112,5 +112,5 @@ JobError PrintImage(const PrintJob& job)
     const OwnedDC printer = OpenPrinterDC(job.printer);
     if (!printer)
         return Failed(JOB_ERROR_NOT_COMPLETED, "CreateDC()");
-    return PrintPicture(printer, *picture, job.queueName) ? JOB_ERROR_NONE : JOB_ERROR_NOT_COMPLETED;
+    return PrintPicture(printer.Get(), *picture, job.queueName) ? JOB_ERROR_NONE : JOB_ERROR_NOT_COMPLETED;
 }

@@ -3,6 +3,7 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/messages.h"
+#include "lvdesk/base/preferences.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/files/scene_file.h"
 #include "lvdesk/print/picture_render.h"
@@ -89,18 +90,18 @@ JobState RenderSceneFile(const RunningJob& running)
                   job.imageName.c_str(), size.cx, size.cy, job.bitsPerPixel,
                   job.bCompress ? "compressed" : "uncompressed", plan->count);
 
-    const MemoryDC dc{nullptr};
+    const MemoryDC dc = OpenMemoryDC(nullptr);
     if (!dc)
         return Failed(JOB_ERROR_MEMORY, "CreateCompatibleDC()");
-    const ScopedScene scene{dc};
+    const ScopedScene scene{dc.Get()};
     if (!scene)
         return Failed(JOB_ERROR_MEMORY, "CreateSceneHeader()");
     // No one may be there to answer a box, and a picture without some of its elements is no success.
-    if (ReadSceneFile(dc, job.sceneName.c_str(), StopPolling::Off, SceneContent::Everything,
+    if (ReadSceneFile(dc.Get(), job.sceneName.c_str(), StopPolling::Off, SceneContent::Everything,
                       PictureCheck::AllOrNothing) != SceneReadResult::Read)
         return Failed(JOB_ERROR_READ, "ReadSceneFile( " + job.sceneName + " )");
-    MapPageToPixels(dc, size);
-    if (!UpdateAllGE(dc))
+    MapPageToPixels(dc.Get(), size);
+    if (!UpdateAllGE(dc.Get()))
         return Failed(JOB_ERROR_MEMORY, "UpdateAllGE()");
 
     // Every report rewrites the file and waits for the disk, which may take longer than a strip. The
@@ -111,7 +112,7 @@ JobState RenderSceneFile(const RunningJob& running)
             SetJobStatus(running.index,
                          {JOB_ACTIVE, JOB_ERROR_NONE, 100 * strip / plan->count, running.Seconds()});
     };
-    return Outcome(RenderPicture(dc, job, {.stripWritten = report}, kCaller));
+    return Outcome(RenderPicture(dc.Get(), job, {.stripWritten = report}, kCaller));
 }
 
 // The queue's file may come from anywhere, so its flags alone never get a file deleted: only the picture
@@ -134,8 +135,7 @@ JobState RunJob(const RunningJob& running)
 void AnnounceEnd(const PrintJob& job)
 {
     if (job.toneWhenDone && !(job.flags & FROM_QUEUE)) {
-        ZelBeep(600, 150);
-        ZelBeep(1200, 50);
+        PlayFinishedTune();
         ShowMessageBox(gApp.frame, MSG_RENDER_COMPLETED, FileNameOf(job.queueName),
                        FileNameOf(job.imageName));
     }

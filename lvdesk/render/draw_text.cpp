@@ -69,7 +69,7 @@ bool DrawTextWithFont(DrawContext& context, const Surface& surface, const Figure
     if (!font)
         return false;
 
-    const Selected selected{surface.fontDC, font};
+    const Selected selected{surface.fontDC, font.Get()};
     SetTextAlign(surface.fontDC, TA_BASELINE | TA_LEFT);
     SetBkMode(surface.fontDC, TRANSPARENT);
     SetTextColor(surface.fontDC, color);

@@ -120,7 +120,7 @@ void DrawGrid(HDC dc)
 
     // One row of dots serves them all: a transfer costs little more than a single pixel does.
     const DibSection dots{columns.back() - columns.front() + 1, 1};
-    const MemoryDC source{dc, dots};
+    const MemoryDC source = OpenMemoryDC(dc, dots);
     if (!dots || !source)
         return;
     for (const int x : columns)
@@ -129,5 +129,5 @@ void DrawGrid(HDC dc)
     const HiddenCursor hidden;
     const InPixels inPixels{dc};
     for (const int y : rows)
-        BitBlt(dc, columns.front(), y, dots.Width(), 1, source, 0, 0, SRCINVERT);
+        BitBlt(dc, columns.front(), y, dots.Width(), 1, source.Get(), 0, 0, SRCINVERT);
 }

@@ -67,18 +67,18 @@ Offscreen::Offscreen(HDC dc, const RECT& pixels, Start start, const char* caller
         AuxDebugPrint("CreateCompatibleBitmap failed in %s\n", caller);
         return;
     }
-    memory_ = MemoryDC{dc, bitmap_};
+    memory_ = OpenMemoryDC(dc, bitmap_);
     if (!memory_) {
         AuxDebugPrint("CreateCompatibleDC failed in %s\n", caller);
         return;
     }
     if (start == Start::AsDevice)
-        BitBlt(memory_, 0, 0, Width(area), Height(area), dc, area.left, area.top, SRCCOPY);
+        BitBlt(memory_.Get(), 0, 0, Width(area), Height(area), dc, area.left, area.top, SRCCOPY);
     else
-        PatBlt(memory_, 0, 0, Width(area), Height(area), BLACKNESS);
+        PatBlt(memory_.Get(), 0, 0, Width(area), Height(area), BLACKNESS);
     GdiFlush();
-    surface_ = {
-        area, bitmap_.Row(0), bitmap_.Width(), surface_.toDevice, memory_, GetDeviceCaps(dc, BITSPIXEL)};
+    const int bitsPerPixel = GetDeviceCaps(dc, BITSPIXEL);
+    surface_ = {area, bitmap_.Row(0), bitmap_.Width(), surface_.toDevice, memory_.Get(), bitsPerPixel};
     fine_ = true;
 }
 
@@ -96,7 +96,8 @@ bool Offscreen::Present() const
     if (IsEmpty(area))
         return fine_;
     const InPixels inPixels{dc_};
-    if (BitBlt(dc_, area.left, area.top, Width(area), Height(area), memory_, 0, 0, SRCCOPY) && GdiFlush())
+    if (BitBlt(dc_, area.left, area.top, Width(area), Height(area), memory_.Get(), 0, 0, SRCCOPY) &&
+        GdiFlush())
         return true;
     AuxDebugPrint("SetDIBitsToDevice() failed in %s\n", caller_);
     return false;

@@ -1,6 +1,7 @@
 #include "lvdesk/render/render_area_tool.h"
 
 #include "lvdesk/base/app.h"
+#include "lvdesk/base/preferences.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/base/tool_mode.h"
 #include "lvdesk/render/final_quality.h"
@@ -77,8 +78,7 @@ void RenderOnScreen(HDC dc, const RECT& area, RenderFailure failure)
     SuspendRulerMarkers(dc);
     DrawGrid(dc);
     if (RenderAreaToWindow(window, dc, area) || failure == RenderFailure::KeepAndBeep) {
-        ZelBeep(600, 150);
-        ZelBeep(1200, 50);
+        PlayFinishedTune();
         DrawRulers(dc);
         DrawGrid(dc);
     } else {

@@ -199,7 +199,7 @@ void DrawBands(HDC dc, const RECT& viewport)
     const OwnedFont font{CreateFontIndirectA(&description)};
     const HiddenCursor hidden;
     const InPixels inPixels{dc};
-    SelectObject(dc, font);
+    SelectObject(dc, font.Get());
     SetTextColor(dc, RGB(0, 0, 0));
     SetTextAlign(dc, TA_LEFT | TA_TOP);
     SetBkMode(dc, TRANSPARENT);

@@ -119,14 +119,14 @@ void PaintPageSurround(HDC dc)
     const OwnedBrush grey{CreateSolidBrush(kSurroundGrey)};
     const InPixels inPixels{dc};
     ExcludeClipRect(dc, page.left, page.top, page.right, page.bottom);
-    FillRect(dc, &client, grey);
+    FillRect(dc, &client, grey.Get());
 }
 
 bool RenderAreaToWindow(HWND window, HDC dc, const RECT& area)
 {
     const RECT visible = VisiblePixels(dc);
     const RECT pixels = Intersection(PixelsUnder(DeviceMapping(dc), area), visible);
-    SelectClipRgn(dc, OwnedRegion{CreateRectRgnIndirect(&pixels)});
+    SelectClipRgn(dc, OwnedRegion{CreateRectRgnIndirect(&pixels)}.Get());
     {
         const InPixels inPixels{dc};
         PatBlt(dc, pixels.left, pixels.top, Width(pixels), Height(pixels), BLACKNESS);

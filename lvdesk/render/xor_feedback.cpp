@@ -38,16 +38,16 @@ void XorCircle(HDC dc, POINT at, COLORREF color, bool filled, int shrink)
     if (!filled)
         return DrawEllipse(dc, box);
     const OwnedBrush brush{CreateSolidBrush(color)};
-    const Selected selected{dc, brush};
+    const Selected selected{dc, brush.Get()};
     DrawEllipse(dc, box);
 }
 
 } // namespace
 
 XorPen::XorPen(HDC dc, COLORREF color, int style)
-    : dc_{dc}, pen_{CreatePen(style, 0, color)}, selectedPen_{dc, pen_}, selectedBrush_{dc, GetStockObject(
-                                                                                                NULL_BRUSH)},
-      previousMode_{SetROP2(dc, R2_XORPEN)}, previousBackground_{SetBkMode(dc, TRANSPARENT)}
+    : dc_{dc}, pen_{CreatePen(style, 0, color)}, selectedPen_{dc, pen_.Get()},
+      selectedBrush_{dc, GetStockObject(NULL_BRUSH)}, previousMode_{SetROP2(dc, R2_XORPEN)},
+      previousBackground_{SetBkMode(dc, TRANSPARENT)}
 {
 }
 

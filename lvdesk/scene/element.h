@@ -52,7 +52,6 @@ constexpr GEFlags GEF_FLIPH = 0x8000;
 constexpr GEFlags GEF_FLIPV = 0x10000;
 constexpr GEFlags GEF_LAYERLOCKED = 0x40000;
 constexpr GEFlags GEF_LAYERVISIBLE = 0x80000;
-constexpr GEFlags GEF_DISCARDED = 0x100000; // deleted for good: no undo step brings it back
 
 constexpr GEFlags kFlipFlags = GEF_FLIPH | GEF_FLIPV;
 constexpr GEFlags kLayerFlags = GEF_LAYERLOCKED | GEF_LAYERVISIBLE;

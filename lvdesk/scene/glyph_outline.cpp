@@ -200,7 +200,7 @@ std::optional<OwnedPath> GetTextOutline(HDC dc, GE* ge, const OutlinePoll& goOn)
 
     const SavedDC saved{dc};
     SetMapMode(dc, MM_TEXT);
-    SelectObject(dc, font);
+    SelectObject(dc, font.Get());
     GlyphShapes shapes{dc};
     PathBuilder glyphs;
     GlyphPen glyph{glyphs, scale};

@@ -22,7 +22,8 @@ std::optional<std::vector<KERNINGPAIR>> FetchKerningPairs(HDC dc)
     if (pairs.empty())
         return pairs;
     const OwnedLibrary library{LoadLibraryA((ProgramFolder() + "kpair32.dll").c_str())};
-    const auto fetch = library ? FindExport<ZelGetKerningPairsProc>(library, "ZelGetKerningPairs") : nullptr;
+    const auto fetch =
+        library ? FindExport<ZelGetKerningPairsProc>(library.Get(), "ZelGetKerningPairs") : nullptr;
     if (!fetch)
         return {};
     pairs.resize(fetch(dc, static_cast<DWORD>(pairs.size()), pairs.data()));

@@ -210,7 +210,7 @@ void DrawXorFrame(HDC dc, const RECT& frame, int penStyle, FrameColor color)
     // Nothing of the context's state may matter, or drawing the frame again would not erase it. A pen without
     // width is one pixel wide, and plain GDI does not see the world transform.
     const OwnedPen pen{CreatePen(penStyle, 0, static_cast<COLORREF>(color))};
-    const Selected selectedPen{dc, pen};
+    const Selected selectedPen{dc, pen.Get()};
     const Selected selectedBrush{dc, GetStockObject(NULL_BRUSH)};
     const int mix = SetROP2(dc, R2_XORPEN);
     const int background = SetBkMode(dc, TRANSPARENT);

@@ -221,17 +221,6 @@ bool DeleteGE(HDC dc, GE* ge)
            });
 }
 
-void DeleteGEWithoutUndo(HDC dc, GE* ge)
-{
-    RemoveFromScene(dc, ge, [dc](GE* part) {
-        MarkGEDeleted(dc, part);
-        part->flags |= GEF_DISCARDED;
-        if (part->undoReferences == 0)
-            UnlinkGE(dc, part).reset();
-        return true;
-    });
-}
-
 GE* GroupGE(HDC dc, std::span<GE* const> members)
 {
     const SelectionBatch batch;

@@ -26,9 +26,6 @@ GE* CloneGE(HDC dc, GE* source);
 // list, flagged, for as long as the history refers to them.
 bool DeleteGE(HDC dc, GE* ge);
 
-// Deletes for good, without recording. The pointer is dead afterwards.
-void DeleteGEWithoutUndo(HDC dc, GE* ge);
-
 // Makes a group of top-level elements, given top-most first, directly above the first and on the active
 // layer. The members are deselected; the group is not selected.
 GE* GroupGE(HDC dc, std::span<GE* const> members);

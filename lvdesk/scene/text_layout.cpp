@@ -20,7 +20,7 @@ constexpr LONG kLeastEscapement = 1;
 bool ReadEmSquare(HDC dc, TextData& text)
 {
     const OwnedFont font = CreateTextFont(dc, text);
-    const Selected selected{dc, font};
+    const Selected selected{dc, font.Get()};
     OUTLINETEXTMETRICA metrics{};
     if (!GetOutlineTextMetricsA(dc, sizeof metrics, &metrics)) {
         AuxDebugPrint("GetOutlineTextMetric failed, err=0x%x \n", static_cast<unsigned>(GetLastError()));
@@ -64,7 +64,7 @@ void PlaceLines(HDC dc, TextData& text, int emHeight)
 TEXTMETRICA LogicalMetrics(HDC dc, TextData& text)
 {
     const OwnedFont font = CreateTextFont(dc, text);
-    const Selected selected{dc, font};
+    const Selected selected{dc, font.Get()};
     TEXTMETRICA metrics{};
     GetTextMetricsA(dc, &metrics);
     return metrics;
@@ -154,7 +154,7 @@ bool ComputeTextAdvances(HDC dc, GE* ge, LinePlacement placement)
     const OwnedFont font{CreateFontIndirectA(&designFont)};
     const SavedDC saved{dc};
     SetMapMode(dc, MM_TEXT);
-    SelectObject(dc, font);
+    SelectObject(dc, font.Get());
 
     if (placement == LinePlacement::BelowFirst)
         PlaceLines(dc, text, em.cy);

@@ -123,8 +123,6 @@ public:
 
     void Apply(UndoInstr& instr)
     {
-        if (instr.ge->Has(GEF_DISCARDED))
-            return;
         Touch(instr.ge);
         if (Changes(instr.op, kPlacement))
             ExchangePlacement(instr);
@@ -216,7 +214,7 @@ private:
     {
         GE* const ge = instr.ge;
         GE* const left = ge->parent;
-        ge->parent = instr.link && !instr.link->Has(GEF_DISCARDED) ? instr.link : nullptr;
+        ge->parent = instr.link;
         ExchangeLink(instr, left);
         if (left)
             Touch(left);

@@ -7,6 +7,9 @@
 
 namespace {
 
+// Arranging that would leave a scene without room for its view is undone, with this many beeps.
+constexpr int kViewlessBeeps = 2;
+
 struct SavedPlacement {
     HWND window;
     WINDOWPLACEMENT placement{sizeof(WINDOWPLACEMENT)};
@@ -33,7 +36,7 @@ void Arrange(UINT request)
     if (std::ranges::none_of(windows, LacksView))
         return;
 
-    BeepTimes(2);
+    BeepTimes(kViewlessBeeps);
     // From the bottom up, because putting a window back also activates it.
     std::for_each(before.rbegin(), before.rend(), [](const SavedPlacement& saved) { saved.PutBack(); });
 }

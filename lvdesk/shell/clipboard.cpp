@@ -183,7 +183,7 @@ bool EditCopy(HDC dc)
         ShowDebugMessage("EmptyClipboard() failed in EditCopy");
         return false;
     }
-    if (!SetClipboardData(MainClipFormat(), block)) {
+    if (!SetClipboardData(MainClipFormat(), block.Get())) {
         ShowDebugMessage("SetClipboardData() returned %lu", GetLastError());
         return false;
     }

@@ -68,17 +68,17 @@ bool OnCreate(HWND window, const CREATESTRUCTA& creation)
 
 void OnPaint(HWND window, const ImageDIB& image)
 {
-    const PaintDC dc{window};
-    FillRect(dc, &dc.UpdateRect(), static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const PaintDC dc = BeginPainting(window);
+    FillRect(dc.Get(), &UpdateRect(dc), static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     RECT client;
     ZelGetClientRect(window, &client);
     if (IsEmpty(client))
         return;
     const SIZE size = image.Size();
     const RECT fitted = FitPageToRect(client, size);
-    SetStretchBltMode(dc, COLORONCOLOR);
-    if (ZelStretchDIBits(dc, fitted.left, fitted.top, InclusiveWidth(fitted), InclusiveHeight(fitted), 0, 0,
-                         size.cx, size.cy, image.Pixels(), image.Info()) <= 0)
+    SetStretchBltMode(dc.Get(), COLORONCOLOR);
+    if (ZelStretchDIBits(dc.Get(), fitted.left, fitted.top, InclusiveWidth(fitted), InclusiveHeight(fitted),
+                         0, 0, size.cx, size.cy, image.Pixels(), image.Info()) <= 0)
         AuxDebugPrint("StretchDIBits failed in ImageWndProc\n");
 }
 

@@ -44,7 +44,8 @@ OwnedLibrary LoadPlugin(const std::string& file)
 void AddPlugin(const std::string& file)
 {
     const OwnedLibrary library = LoadPlugin(file);
-    const auto getLabel = library ? FindExport<decltype(&GetMenuLabel)>(library, "GetMenuLabel") : nullptr;
+    const auto getLabel =
+        library ? FindExport<decltype(&GetMenuLabel)>(library.Get(), "GetMenuLabel") : nullptr;
     if (!getLabel)
         return;
     char label[kLabelSize]{};
@@ -80,7 +81,8 @@ std::vector<std::string> FindImagePlugins()
     gPlugins.clear();
     WIN32_FIND_DATAA found;
     const OwnedFind search{FindFirstFileA(PluginPath("VQNIMP??.DLL").c_str(), &found)};
-    for (bool more = search; more && gPlugins.size() < kMostPlugins; more = FindNextFileA(search, &found))
+    for (bool more = static_cast<bool>(search); more && gPlugins.size() < kMostPlugins;
+         more = FindNextFileA(search.Get(), &found))
         AddPlugin(found.cFileName);
 
     std::vector<std::string> labels;
@@ -94,7 +96,7 @@ bool RunImagePlugin(HDC dc, size_t index)
     const OwnedLibrary library = index < gPlugins.size() ? LoadPlugin(gPlugins[index].file) : OwnedLibrary{};
     if (!library)
         return false;
-    const auto ask = FindExport<decltype(&ImageProcessDialog)>(library, "ImageProcessDialog");
+    const auto ask = FindExport<decltype(&ImageProcessDialog)>(library.Get(), "ImageProcessDialog");
     if (!ask)
         return false;
 
@@ -110,7 +112,7 @@ bool RunImagePlugin(HDC dc, size_t index)
     // With the undo buffer off, the copy that an earlier run left stays, and its label with it.
     if (gUserDefaults.imageUndoEnabled)
         SaveImageUndo(record, gPlugins[index].label);
-    const auto process = FindExport<decltype(&DoImageProcess)>(library, "DoImageProcess");
+    const auto process = FindExport<decltype(&DoImageProcess)>(library.Get(), "DoImageProcess");
     if (!process)
         return false;
     const WaitCursor waiting{dc};

@@ -74,7 +74,7 @@ void PaintScene(HDC dc, const RECT& update)
     const RECT viewport = *ComputeViewportRect(dc);
     const OwnedRegion clip{
         CreateRectRgn(viewport.left, viewport.top, viewport.right + 1, viewport.bottom + 1)};
-    SelectClipRgn(dc, clip);
+    SelectClipRgn(dc, clip.Get());
     // A scene without a background shows the window's, and not what was there before.
     if (SceneOf(dc).background.kind == BACKGROUND_NONE)
         FillRect(dc, &update, GetSysColorBrush(COLOR_APPWORKSPACE));
@@ -93,15 +93,15 @@ void OnPaint(HWND window, HDC dc)
     // Whatever changes what can be done also changes the picture.
     RefreshMenus();
     if (!SetViewMapping(dc)) {
-        const PaintDC paint{window};
-        FillRect(paint, &paint.UpdateRect(), static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+        const PaintDC paint = BeginPainting(window);
+        FillRect(paint.Get(), &UpdateRect(paint), static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
         return;
     }
     const LiftedFeedback lifted{dc};
-    const PaintDC paint{window};
+    const PaintDC paint = BeginPainting(window);
     // The system has converted the rectangle to logical units, and may have rounded it inward.
     const SIZE pixel = LengthsDPtoLP(dc, {1, 1});
-    PaintScene(dc, Inflated(paint.UpdateRect(), pixel.cx, pixel.cy));
+    PaintScene(dc, Inflated(UpdateRect(paint), pixel.cx, pixel.cy));
 }
 
 // Only the active document follows the cursor; its clicks, timers, characters and cancels reach the tool

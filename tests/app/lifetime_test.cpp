@@ -27,7 +27,7 @@ TEST(Start, ASecondStartOnlyBringsTheFirstBack)
     app.Settle();
 
     const OwnedHandle second{StartProgram().hProcess};
-    app.WaitUntil("the second ends", [&] { return WaitForSingleObject(second, 0) == WAIT_OBJECT_0; });
+    app.WaitUntil("the second ends", [&] { return WaitForSingleObject(second.Get(), 0) == WAIT_OBJECT_0; });
     app.WaitUntil("the frame is back", [&] { return !IsIconic(app.Frame()); });
     EXPECT_EQ(app.Documents().size(), 1U);
 }
@@ -39,10 +39,10 @@ TEST(Start, ExportsOnlyProceduresThatAnotherModuleCanCall)
         LoadLibraryExA((ProgramFolder() + "lvdesk.exe").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES)};
     ASSERT_TRUE(program);
     for (const char* name : {"FrameWndProc", "SceneWndProc", "StopProcessing", "CommonOpenDlgHookProc"})
-        EXPECT_TRUE(GetProcAddress(program, name)) << name;
+        EXPECT_TRUE(GetProcAddress(program.Get(), name)) << name;
     for (const char* name :
          {"PropsDialog", "PrintFile", "CropImage", "SaveFileOnExit", "TextEdit", "FormProc"})
-        EXPECT_FALSE(GetProcAddress(program, name)) << name;
+        EXPECT_FALSE(GetProcAddress(program.Get(), name)) << name;
 }
 
 TEST(Start, DamagedSettingsFilesGiveTheBuiltInDefaults)

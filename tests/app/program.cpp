@@ -108,17 +108,19 @@ Program::Program(const std::vector<std::string>& environment) : log_{ArtifactFil
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 20, 0);
     ids_ = StartProgram(variables);
     process_.Reset(ids_.hProcess);
-    OnExit abandon{[&] { TerminateProcess(process_, EXIT_FAILURE); }};
-
-    WaitUntil("the frame is shown", [&] { return !ShownWindows(ids_.dwThreadId, "pframe").empty(); });
-    frame_ = ShownWindows(ids_.dwThreadId, "pframe").front();
-    AttachProbe();
-    WaitUntil("the frame is in front", [&] {
+    try {
+        WaitUntil("the frame is shown", [&] { return !ShownWindows(ids_.dwThreadId, "pframe").empty(); });
+        frame_ = ShownWindows(ids_.dwThreadId, "pframe").front();
+        AttachProbe();
+        WaitUntil("the frame is in front", [&] {
+            Settle();
+            return GetForegroundWindow() == frame_;
+        });
         Settle();
-        return GetForegroundWindow() == frame_;
-    });
-    Settle();
-    abandon.Dismiss();
+    } catch (...) {
+        TerminateProcess(process_.Get(), EXIT_FAILURE);
+        throw;
+    }
 }
 
 Program::~Program()
@@ -127,8 +129,8 @@ Program::~Program()
         ADD_FAILURE() << "Still open: " << Describe(dialog);
     hook_.Reset();
     UnmapViewOfFile(block_);
-    TerminateProcess(process_, EXIT_FAILURE);
-    WaitForSingleObject(process_, kPatience);
+    TerminateProcess(process_.Get(), EXIT_FAILURE);
+    WaitForSingleObject(process_.Get(), kPatience);
     ClipCursor(nullptr);
 }
 
@@ -136,11 +138,11 @@ void Program::AttachProbe()
 {
     mapping_.Reset(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(ProbeBlock),
                                       ProbeObjectName("block", ids_.dwProcessId).c_str()));
-    block_ = static_cast<ProbeBlock*>(MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 0));
+    block_ = static_cast<ProbeBlock*>(MapViewOfFile(mapping_.Get(), FILE_MAP_WRITE, 0, 0, 0));
     idle_.Reset(CreateEventA(nullptr, FALSE, FALSE, ProbeObjectName("idle", ids_.dwProcessId).c_str()));
     probe_.Reset(LoadLibraryA((ProgramFolder() + "probe.dll").c_str()));
-    hook_.Reset(SetWindowsHookExA(WH_CALLWNDPROC, FindExport<HOOKPROC>(probe_, "ProbeHook"), probe_,
-                                  ids_.dwThreadId));
+    hook_.Reset(SetWindowsHookExA(WH_CALLWNDPROC, FindExport<HOOKPROC>(probe_.Get(), "ProbeHook"),
+                                  probe_.Get(), ids_.dwThreadId));
     if (!block_ || !hook_)
         Fail("The probe cannot be attached");
 }
@@ -183,7 +185,7 @@ void Program::RaiseFault()
 void Program::Settle()
 {
     Ask(ProbeRequest::SignalWhenIdle);
-    const HANDLE signals[] = {idle_, process_};
+    const HANDLE signals[] = {idle_.Get(), process_.Get()};
     if (WaitForMultipleObjects(std::size(signals), signals, FALSE, kPatience) == WAIT_TIMEOUT)
         Fail("The program does not come to rest");
     if (FindDialog([](HWND dialog) { return WindowText(dialog) == kFatalErrorCaption; }))
@@ -193,7 +195,7 @@ void Program::Settle()
 void Program::WaitUntil(const std::string& what, const std::function<bool()>& holds)
 {
     for (const ULONGLONG end = GetTickCount64() + kPatience; !holds();) {
-        const bool ended = WaitForSingleObject(process_, kPollInterval) == WAIT_OBJECT_0;
+        const bool ended = WaitForSingleObject(process_.Get(), kPollInterval) == WAIT_OBJECT_0;
         if ((ended || GetTickCount64() > end) && !holds())
             Fail("Waited in vain until " + what);
     }
@@ -201,14 +203,14 @@ void Program::WaitUntil(const std::string& what, const std::function<bool()>& ho
 
 bool Program::IsRunning() const
 {
-    return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+    return WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
 }
 
 DWORD Program::WaitForExit()
 {
     WaitUntil("the program ends", [&] { return !IsRunning(); });
     DWORD code = 0;
-    GetExitCodeProcess(process_, &code);
+    GetExitCodeProcess(process_.Get(), &code);
     return code;
 }
 
@@ -408,16 +410,19 @@ void Program::Holding(WORD key, const std::function<void()>& actions)
 {
     // On the display itself: Wine reads the modifiers from there again whenever the cursor is confined.
     const std::string name = key == VK_SHIFT ? "Shift_L" : key == VK_CONTROL ? "Control_L" : "Alt_L";
-    OnExit letGo{[&] { RunHostCommand("xdotool keyup " + name); }};
     const auto turn = [&](bool down) {
         RunHostCommand((down ? "xdotool keydown " : "xdotool keyup ") + name);
         WaitUntil(name + " arrives", [&] { return (GetAsyncKeyState(key) < 0) == down; });
         Settle();
     };
-    turn(true);
-    actions();
-    turn(false);
-    letGo.Dismiss();
+    try {
+        turn(true);
+        actions();
+        turn(false);
+    } catch (...) {
+        RunHostCommand("xdotool keyup " + name);
+        throw;
+    }
 }
 
 void Program::Type(const std::string& text)

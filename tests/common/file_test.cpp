@@ -20,7 +20,6 @@ TEST(ReplacingFile, KeepsTheOldFileWhicheverStepFails)
             file.Write("head", 4);
             file.Write(large);
             file.Write("tail", 4);
-            file.WriteAt(1, {large.data(), 2});
             committed = file.Commit();
         }
         EXPECT_EQ(FilesHere(), Names{"A.DAT"});
@@ -29,8 +28,8 @@ TEST(ReplacingFile, KeepsTheOldFileWhicheverStepFails)
             break;
         EXPECT_EQ(FileText("A.DAT"), "old") << "step " << step;
     }
-    EXPECT_EQ(step, 7) << "four writes, the flush and the move";
-    EXPECT_TRUE(FileText("A.DAT") == "hxxd" + std::string(200'000, 'x') + "tail");
+    EXPECT_EQ(step, 6) << "three writes, the flush and the move";
+    EXPECT_TRUE(FileText("A.DAT") == "head" + std::string(200'000, 'x') + "tail");
 }
 
 TEST(ReplacingFile, LeavesNoTraceWithoutACommit)

@@ -44,8 +44,8 @@ TEST(Spin, StepsAndStopsOrWrapsAtItsBounds)
     const TestWindow parent;
     for (const auto& [info, style, y, expected] : cases) {
         const OwnedWindow spin{parent.Add(SPIN_CLASS, style, {0, 0, 14, 20})};
-        SendInfo(spin, SPIN_SETINFO, info);
-        SendMessageA(spin, WM_LBUTTONDOWN, 0, MAKELPARAM(5, y));
+        SendInfo(spin.Get(), SPIN_SETINFO, info);
+        SendMessageA(spin.Get(), WM_LBUTTONDOWN, 0, MAKELPARAM(5, y));
         EXPECT_EQ(parent.TakeNotices(), (Notices{{SPIN_CHANGED, expected}})) << "from " << info.value;
     }
 }

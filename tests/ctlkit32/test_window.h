@@ -23,12 +23,12 @@ public:
         notices_.clear();
     }
 
-    operator HWND() const { return window_; }
+    operator HWND() const { return window_.Get(); }
 
     HWND Add(const char* className, DWORD style, const RECT& place, INT_PTR id = 1) const
     {
         return CreateWindowA(className, "", WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-                             place.right - place.left, place.bottom - place.top, window_,
+                             place.right - place.left, place.bottom - place.top, window_.Get(),
                              reinterpret_cast<HMENU>(id), nullptr, nullptr);
     }
 

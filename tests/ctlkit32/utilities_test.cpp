@@ -15,16 +15,18 @@ TEST(CenterWindow, CentresStepsAndStaysOnTheScreen)
     const TestWindow reference; // 600 x 400 at (100, 100)
     const OwnedWindow window{
         CreateWindowA("Static", "", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr)};
-    const auto corner = [&] { return std::pair{WindowRectOf(window).left, WindowRectOf(window).top}; };
+    const auto corner = [&] {
+        return std::pair{WindowRectOf(window.Get()).left, WindowRectOf(window.Get()).top};
+    };
 
-    CenterWindow(window, reference, 1);
+    CenterWindow(window.Get(), reference, 1);
     EXPECT_EQ(corner(), std::pair(320L, 270L));
-    CenterWindowLeft(window, reference, 0);
+    CenterWindowLeft(window.Get(), reference, 0);
     EXPECT_EQ(corner(), std::pair(180L, 250L));
-    CenterWindow(window, reference, 1000);
+    CenterWindow(window.Get(), reference, 1000);
     EXPECT_EQ(corner(),
               std::pair(GetSystemMetrics(SM_CXSCREEN) - 200L, GetSystemMetrics(SM_CYSCREEN) - 100L));
-    EXPECT_FALSE(CenterWindow(window, nullptr, 0));
+    EXPECT_FALSE(CenterWindow(window.Get(), nullptr, 0));
 }
 
 TEST(DialogItems, AreAlignedAndHiddenInRuns)
@@ -56,7 +58,7 @@ TEST(DialogItems, AreMeasuredUnderlinedAndFoundUnderTheCursor)
 
     UnderLineControl(dialog, marker, -5, 10, 3);
     for (const auto& [x, onTheLine] : {std::pair{34, false}, {35, true}, {99, true}, {100, false}})
-        EXPECT_EQ(GetPixel(WindowDC{dialog}, x, 35) == RGB(0, 0, 0), onTheLine) << x;
+        EXPECT_EQ(GetPixel(BorrowDC(dialog).Get(), x, 35) == RGB(0, 0, 0), onTheLine) << x;
 
     int left = 0, width = 0;
     GetMenuSizes(dialog, &left, &width, 1);
@@ -109,9 +111,9 @@ TEST(LimitPath, DropsLeadingFoldersUntilTheRestFits)
     const OwnedFont font{CreateFontA(-10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, FIXED_PITCH, "Courier New")};
     SIZE character{};
     {
-        const WindowDC dc{dialog};
-        const Selected selected{dc, font};
-        GetTextExtentPoint32A(dc, "W", 1, &character);
+        const WindowDC dc = BorrowDC(dialog);
+        const Selected selected{dc.Get(), font.Get()};
+        GetTextExtentPoint32A(dc.Get(), "W", 1, &character);
     }
     for (const auto& [room, expected] : {std::pair{19, R"(C:\SCENES\WORK\2024)"},
                                          {18, R"(C:\...\WORK\2024)"},
@@ -119,7 +121,7 @@ TEST(LimitPath, DropsLeadingFoldersUntilTheRestFits)
                                          {2, R"(C:\...\2024)"}}) {
         const OwnedWindow label{dialog.Add("Static", 0, {0, 0, room * character.cx, 20})};
         char path[MAX_PATH] = R"(C:\SCENES\WORK\2024\PLAN.WSC)";
-        LimitPath(dialog, font, 1, path);
+        LimitPath(dialog, font.Get(), 1, path);
         EXPECT_STREQ(path, expected);
     }
 }

@@ -79,9 +79,9 @@ TEST_F(FileDialogs, SaveAsksBeforeOverwritingAndRemembersAnObjectFile)
                                 EXPECT_EQ(ItemText(dialog, IDC_FILE_TYPE), "Object Files (*.WOB)");
                                 Confirm(dialog, "part");
                             }};
-    EXPECT_EQ(GetSaveSceneName(scene, true), here + "old.wob");
+    EXPECT_EQ(GetSaveSceneName(scene.Get(), true), here + "old.wob");
     EXPECT_EQ(boxes.Texts(), Texts(2, "'old.wob' already exists.\nOverwrite?"));
-    EXPECT_EQ(GetSaveSceneName(scene, true), here + "part.wob");
+    EXPECT_EQ(GetSaveSceneName(scene.Get(), true), here + "part.wob");
 }
 
 UINT WINAPI EveryDriveIsACd(const char*)

@@ -1,5 +1,6 @@
 // Opens every dialog template there is, checks its layout and leaves a picture of it among the artifacts.
 
+#include "common/owner.h"
 #include "common/rect.h"
 #include "common/text.h"
 #include "tests/support/dialog_script.h"
@@ -61,10 +62,10 @@ bool CaptionFits(HWND control)
     RECT room = ClientRectOf(control);
     room.right -= button ? Trimmings(style) : 0;
     const bool wraps = label ? (style & SS_TYPEMASK) <= SS_RIGHT : (style & BS_MULTILINE) != 0;
-    const WindowDC dc{control};
-    const Selected font{dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0))};
+    const WindowDC dc = BorrowDC(control);
+    const Selected font{dc.Get(), reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0))};
     RECT needed = room;
-    DrawTextA(dc, text.c_str(), -1, &needed, DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+    DrawTextA(dc.Get(), text.c_str(), -1, &needed, DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
     return needed.right <= room.right && needed.bottom <= room.bottom;
 }
 

@@ -54,8 +54,9 @@ struct Path {
 
     bool Fill(HDC dc, int fillMode = ALTERNATE) const
     {
-        return FillPolyBezier(dc, points.data(), types.data(), points.size(), fillMode, {BS_SOLID, kRed},
-                              {PS_NULL});
+        const int fillType = fillMode == WINDING ? ZEL_FILL_WINDING : ZEL_FILL_ALTERNATE;
+        return ZelFillPolyBezier(dc, points.data(), types.data(), points.size(), fillMode, fillType, {},
+                                 {BS_SOLID, kRed}, {PS_NULL});
     }
 };
 

@@ -99,8 +99,8 @@ TEST_F(Registry, EachContextHasItsOwnPage)
 TEST_F(Registry, AMemoryContextIsRegisteredForAsLongAsItLives)
 {
     const DibSection bitmap{4, 3};
-    MemoryDC memory{nullptr, bitmap};
-    const HDC dc = memory;
+    MemoryDC memory = OpenMemoryDC(nullptr, bitmap);
+    const HDC dc = memory.Get();
     SetTransform(dc, {1, 0, 0, 1, 2, 1});
     ZelSetPixel(dc, 1, 0, RGB(1, 2, 3));
     GdiFlush();

@@ -82,9 +82,9 @@ TEST(Shims, WindowRectanglesAreInclusive)
     const OwnedWindow window{
         CreateWindowA("STATIC", "", WS_POPUP, 10, 20, 100, 50, nullptr, nullptr, nullptr, nullptr)};
     RECT rect;
-    ASSERT_TRUE(ZelGetClientRect(window, &rect));
+    ASSERT_TRUE(ZelGetClientRect(window.Get(), &rect));
     EXPECT_EQ(rect, (RECT{0, 0, 99, 49}));
-    ASSERT_TRUE(ZelGetWindowRect(window, &rect));
+    ASSERT_TRUE(ZelGetWindowRect(window.Get(), &rect));
     EXPECT_EQ(rect, (RECT{10, 20, 109, 69}));
 }
 

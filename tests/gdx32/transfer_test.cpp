@@ -30,7 +30,7 @@ struct Quarters : Canvas {
         for (int i = 0; i < 4; ++i) {
             const RECT quarter =
                 Offset({0, 0, width / 2, height / 2}, {i % 2 * width / 2, i / 2 * height / 2});
-            FillRect(*this, &quarter, OwnedBrush{CreateSolidBrush(colors[i])});
+            FillRect(*this, &quarter, OwnedBrush{CreateSolidBrush(colors[i])}.Get());
         }
     }
 };
@@ -261,7 +261,7 @@ TEST_F(Transfer, ABitmapThatCannotBeReadWholeIsReadLineByLine)
     const ImportPatch read{"GetDIBits", ReadSingleLines};
     BITMAPINFO info = Header(1, 3, 24);
     std::vector<DWORD> rows(3);
-    EXPECT_EQ(ZelGetDIBits(MemoryDC{nullptr}, bitmap, 0, 3, rows.data(), &info, DIB_RGB_COLORS), 1);
+    EXPECT_EQ(ZelGetDIBits(OpenMemoryDC(nullptr).Get(), bitmap, 0, 3, rows.data(), &info, DIB_RGB_COLORS), 1);
     EXPECT_EQ(rows, (std::vector<DWORD>{3, 2, 1}));
 }
 

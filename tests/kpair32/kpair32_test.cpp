@@ -13,12 +13,12 @@ class KerningPairs : public testing::Test {
 protected:
     const OwnedLibrary library_{LoadLibraryA("kpair32.dll")};
     const ZelGetKerningPairsProc getPairs_ =
-        FindExport<ZelGetKerningPairsProc>(library_, "ZelGetKerningPairs");
+        FindExport<ZelGetKerningPairsProc>(library_.Get(), "ZelGetKerningPairs");
 
     void SetUp() override
     {
         ASSERT_TRUE(getPairs_);
-        ASSERT_EQ(FindExport<ZelGetKerningPairsProc>(library_, MAKEINTRESOURCEA(1)), getPairs_);
+        ASSERT_EQ(FindExport<ZelGetKerningPairsProc>(library_.Get(), MAKEINTRESOURCEA(1)), getPairs_);
     }
 };
 
@@ -26,16 +26,16 @@ TEST_F(KerningPairs, AreDeliveredOnlyToACallerWhoKnowsTheirNumber)
 {
     const LOGFONTA description{.lfHeight = -2048, .lfFaceName = "Liberation Sans"};
     const OwnedFont font{CreateFontIndirectA(&description)};
-    const MemoryDC dc{nullptr};
-    const Selected selected{dc, font};
-    const DWORD count = GetKerningPairsA(dc, 0, nullptr);
+    const MemoryDC dc = OpenMemoryDC(nullptr);
+    const Selected selected{dc.Get(), font.Get()};
+    const DWORD count = GetKerningPairsA(dc.Get(), 0, nullptr);
     ASSERT_GT(count, 1u);
 
     std::vector<KERNINGPAIR> pairs(count);
-    EXPECT_EQ(getPairs_(dc, count - 1, pairs.data()), 0u);
+    EXPECT_EQ(getPairs_(dc.Get(), count - 1, pairs.data()), 0u);
     EXPECT_EQ(pairs.front().wFirst, 0);
 
-    EXPECT_EQ(getPairs_(dc, count, pairs.data()), count);
+    EXPECT_EQ(getPairs_(dc.Get(), count, pairs.data()), count);
     EXPECT_TRUE(std::ranges::any_of(pairs, [](KERNINGPAIR pair) {
         return pair.wFirst == 'A' && pair.wSecond == 'V' && pair.iKernAmount < 0;
     }));

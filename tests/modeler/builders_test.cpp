@@ -148,7 +148,7 @@ TEST(Building, GivingUpAtAnyPointLeavesPixelsSceneAndCursorAsTheyWere)
     TestScene scene;
     scene.Show();
     const OwnedBrush hatch{CreateHatchBrush(HS_DIAGCROSS, RGB(200, 30, 90))};
-    FillRect(scene, &scene.View().pageRect, hatch);
+    FillRect(scene, &scene.View().pageRect, hatch.Get());
     const Picture before = CaptureClientArea(scene.Window());
     RECT screen, cage;
     GetClipCursor(&screen);

@@ -91,7 +91,7 @@ void PaintStripes(HDC dc)
     const InPixels inPixels{dc};
     for (int y = 0; y < 800; y += 3) {
         const RECT row{0, y, 1200, y + 3};
-        FillRect(dc, &row, OwnedBrush{CreateSolidBrush(RGB(y % 256, 90, 255 - y % 200))});
+        FillRect(dc, &row, OwnedBrush{CreateSolidBrush(RGB(y % 256, 90, 255 - y % 200))}.Get());
     }
 }
 
@@ -113,7 +113,7 @@ TEST(TextBuilder, EachCharacterStandsOnAWhiteCellRightAfterTheOneBeforeFromTheCl
             {
                 const InPixels inPixels{scene};
                 const RECT screen{0, 0, 2000, 2000};
-                FillRect(scene, &screen, OwnedBrush{CreateSolidBrush(kBlue)});
+                FillRect(scene, &screen, OwnedBrush{CreateSolidBrush(kBlue)}.Get());
             }
             mouse.Type(keys);
             mouse.Send(WM_TIMER); // the caret blinks off

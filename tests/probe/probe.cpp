@@ -3,6 +3,7 @@
 #include "common/guards.h"
 #include "common/owner.h"
 #include "common/window.h"
+#include "tests/support/handle_count.h"
 #include "tests/support/import_patch.h"
 
 #include <iterator>
@@ -13,7 +14,7 @@ ProbeBlock& SharedBlock()
 {
     static const OwnedHandle mapping{
         OpenFileMappingA(FILE_MAP_WRITE, FALSE, ProbeObjectName("block", GetCurrentProcessId()).c_str())};
-    static void* const view = MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0);
+    static void* const view = MapViewOfFile(mapping.Get(), FILE_MAP_WRITE, 0, 0, 0);
     return *static_cast<ProbeBlock*>(view);
 }
 
@@ -31,7 +32,7 @@ void CALLBACK OnIdle(HWND, UINT, UINT_PTR timer, DWORD)
         return;
     KillTimer(nullptr, timer);
     const std::string name = ProbeObjectName("idle", GetCurrentProcessId());
-    SetEvent(OwnedHandle{OpenEventA(EVENT_MODIFY_STATE, FALSE, name.c_str())});
+    SetEvent(OwnedHandle{OpenEventA(EVENT_MODIFY_STATE, FALSE, name.c_str())}.Get());
 }
 
 void ReadMenuItem(HWND frame, ProbeBlock& block)
@@ -50,24 +51,24 @@ void ReadPixels(ProbeBlock& block)
     const bool fits = int64_t{client.right} * client.bottom <= std::ssize(block.pixels);
     block.size = fits ? SIZE{client.right, client.bottom} : SIZE{};
 
-    const WindowDC window{block.window};
-    const OwnedBitmap bitmap{CreateCompatibleBitmap(window, block.size.cx, block.size.cy)};
-    const OwnedDC copy{CreateCompatibleDC(window)};
+    const WindowDC window = BorrowDC(block.window);
+    const OwnedBitmap bitmap{CreateCompatibleBitmap(window.Get(), block.size.cx, block.size.cy)};
+    const OwnedDC copy{CreateCompatibleDC(window.Get())};
     {
-        const Selected selected{copy, bitmap};
-        const SavedDC mapping{window};
-        SetMapMode(window, MM_TEXT);
-        SetWindowOrgEx(window, 0, 0, nullptr);
-        SetViewportOrgEx(window, 0, 0, nullptr);
-        BitBlt(copy, 0, 0, block.size.cx, block.size.cy, window, 0, 0, SRCCOPY);
+        const Selected selected{copy.Get(), bitmap.Get()};
+        const SavedDC mapping{window.Get()};
+        SetMapMode(window.Get(), MM_TEXT);
+        SetWindowOrgEx(window.Get(), 0, 0, nullptr);
+        SetViewportOrgEx(window.Get(), 0, 0, nullptr);
+        BitBlt(copy.Get(), 0, 0, block.size.cx, block.size.cy, window.Get(), 0, 0, SRCCOPY);
     }
     BITMAPINFO info{{sizeof(BITMAPINFOHEADER), block.size.cx, -block.size.cy, 1, 32, BI_RGB}};
-    GetDIBits(copy, bitmap, 0, block.size.cy, block.pixels, &info, DIB_RGB_COLORS);
+    GetDIBits(copy.Get(), bitmap.Get(), 0, block.size.cy, block.pixels, &info, DIB_RGB_COLORS);
 }
 
 Usage ReadUsage()
 {
-    Usage usage{.handles = FindExport<int (*)()>(GetModuleHandleA(nullptr), "CountOwnedHandles")(),
+    Usage usage{.handles = OpenHandleCount(),
                 .blocks = FindExport<int (*)()>(GetModuleHandleA("gdx32"), "CountLiveBlocks")(),
                 .heapsIntact = true};
     HANDLE heaps[64];
@@ -114,7 +115,7 @@ void Serve(HWND frame, ProbeBlock& block)
     case ProbeRequest::SignalWhenIdle: SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnIdle); break;
     case ProbeRequest::SendInput: SendInput(1, &block.input, sizeof block.input); break;
     case ProbeRequest::ReadMenuItem: ReadMenuItem(frame, block); break;
-    case ProbeRequest::MapPoint: LPtoDP(WindowDC{block.window}, &block.point, 1); break;
+    case ProbeRequest::MapPoint: LPtoDP(BorrowDC(block.window).Get(), &block.point, 1); break;
     case ProbeRequest::ReadPixels: ReadPixels(block); break;
     case ProbeRequest::ReadUsage: block.usage = ReadUsage(); break;
     case ProbeRequest::BreakSaving: BreakSaving(); break;
@@ -127,6 +128,9 @@ void Serve(HWND frame, ProbeBlock& block)
 // A WH_CALLWNDPROC hook.
 extern "C" LRESULT CALLBACK ProbeHook(int code, WPARAM wParam, LPARAM lParam)
 {
+    // From the first message on, before the test asks for anything.
+    static const bool counting = (CountHandles(), true);
+    (void)counting;
     const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (code == HC_ACTION && call->message == ProbeMessage())
         Serve(call->hwnd, SharedBlock());

@@ -21,7 +21,7 @@ enum class Mishap { Kill, FullDisk };
 
 // What the program holds on to.
 struct Usage {
-    int handles;      // in the owners of lvdesk.exe
+    int handles;      // opened and not closed by lvdesk.exe and its libraries since the probe came
     int blocks;       // from ZelMemAlloc
     size_t heapBytes; // in use on all heaps, the system's own blocks included
     bool heapsIntact;

@@ -124,7 +124,7 @@ private:
     template <class Function>
     Function Export(const char* name) const
     {
-        return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library_, name)));
+        return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library_.Get(), name)));
     }
 
     static std::string Copy()
@@ -245,8 +245,9 @@ TEST(Exports, KeepTheirOrdinals)
     int ordinal = 0;
     for (const char* name : {"DllMain", "GetProInt", "GetProStr", "ReadBinary", "SetPublic", "WriteBinary",
                              "WriteProInt", "WriteProStr"}) {
-        ASSERT_TRUE(GetProcAddress(library, name)) << name;
-        EXPECT_EQ(GetProcAddress(library, MAKEINTRESOURCEA(++ordinal)), GetProcAddress(library, name))
+        ASSERT_TRUE(GetProcAddress(library.Get(), name)) << name;
+        EXPECT_EQ(GetProcAddress(library.Get(), MAKEINTRESOURCEA(++ordinal)),
+                  GetProcAddress(library.Get(), name))
             << name;
     }
 }

@@ -90,7 +90,7 @@ TEST(Rulers, MarkersFollowTheCursorAndLeaveNothingBehind)
     EXPECT_EQ(GetStatusText(PANE_POSITION), " ");
     EXPECT_NE(CaptureClientArea(scene.Window()).pixels, marked.pixels);
     // Only one of the two markers is painted over.
-    SelectClipRgn(scene, OwnedRegion{CreateRectRgn(0, 0, 300, 600)});
+    SelectClipRgn(scene, OwnedRegion{CreateRectRgn(0, 0, 300, 600)}.Get());
     DrawRulers(scene);
     SelectClipRgn(scene, nullptr);
     TrackCursorPosition(scene, {1308, 3270});

@@ -52,12 +52,12 @@ TEST(Registry, ACloneSharesTheElementsAndHasAViewOfItsOwn)
     TestScene scene;
     GE* const rect = scene.AddRect({1000, 1000});
     {
-        const MemoryDC memory{nullptr};
-        const ScopedScene clone{memory, scene};
-        EXPECT_EQ(GetFirstGE(memory), rect);
-        MapPageToPixels(memory, {1100, 850});
-        EXPECT_EQ(ToDevice(memory, POINT{1308, 11118}), (POINT{100, 850}));
-        ViewOf(memory).visibleRect = {};
+        const MemoryDC memory = OpenMemoryDC(nullptr);
+        const ScopedScene clone{memory.Get(), scene};
+        EXPECT_EQ(GetFirstGE(memory.Get()), rect);
+        MapPageToPixels(memory.Get(), {1100, 850});
+        EXPECT_EQ(ToDevice(memory.Get(), POINT{1308, 11118}), (POINT{100, 850}));
+        ViewOf(memory.Get()).visibleRect = {};
     }
     EXPECT_EQ(GetVisibleRect(scene), GetPageRect(scene));
     EXPECT_EQ(scene.Elements(), std::vector{rect});

@@ -9,7 +9,7 @@ namespace {
 
 // A scene that draws into memory, 12 logical units to the pixel.
 struct Marks : testing::Test {
-    Marks() { MapRectToPixels(dc, {0, 0, 1199, 1199}, {0, 0, 99, 99}); }
+    Marks() { MapRectToPixels(dc.Get(), {0, 0, 1199, 1199}, {0, 0, 99, 99}); }
 
     ptrdiff_t PixelsOf(uint32_t color) const
     {
@@ -18,8 +18,8 @@ struct Marks : testing::Test {
     }
 
     DibSection bitmap{100, 100};
-    MemoryDC dc{nullptr, bitmap};
-    ScopedScene scene{dc};
+    MemoryDC dc = OpenMemoryDC(nullptr, bitmap);
+    ScopedScene scene{dc.Get()};
 };
 
 } // namespace
@@ -62,25 +62,25 @@ TEST_F(Marks, TheirRectangleHasAMarginALeastSizeAndStaysInView)
     for (const auto& [bounds, mark] : cases) {
         GE ge;
         ge.fullBounds = bounds;
-        SetGEMarkRect(dc, &ge);
+        SetGEMarkRect(dc.Get(), &ge);
         EXPECT_EQ(ge.markRect, mark) << bounds.left;
     }
 }
 
 TEST_F(Marks, AreADottedAndASolidFrameThatLeaveNothingBehind)
 {
-    GE* const ge = InsertGE(dc, CreateGE(GE_RECT), nullptr);
+    GE* const ge = InsertGE(dc.Get(), CreateGE(GE_RECT), nullptr);
     ge->markRect = {120, 120, 1080, 1080};
     constexpr int kPerimeter = 4 * 80;
 
-    SelectGE(dc, ge);
-    UpdateSelectionMarks(dc, ge);
+    SelectGE(dc.Get(), ge);
+    UpdateSelectionMarks(dc.Get(), ge);
     const ptrdiff_t dots = PixelsOf(0xAAAAAA);
     EXPECT_NEAR(static_cast<double>(dots), kPerimeter / 2, kPerimeter / 8);
-    HighlightGE(dc, ge);
+    HighlightGE(dc.Get(), ge);
     EXPECT_EQ(PixelsOf(0x00AAAA), kPerimeter - dots);
 
-    SetBkColor(dc, RGB(255, 0, 0));
-    DeselectAllGE(dc);
+    SetBkColor(dc.Get(), RGB(255, 0, 0));
+    DeselectAllGE(dc.Get());
     EXPECT_EQ(PixelsOf(0), 100 * 100);
 }

@@ -98,18 +98,6 @@ TEST_F(Structure, AGroupShrinksWithItsMembersAndGoesWithTheLast)
     EXPECT_EQ(scene.Elements(), (std::vector{b, c}));
 }
 
-TEST_F(Structure, WhatIsDeletedWithoutUndoNeverComesBack)
-{
-    BeginUndoStep(scene);
-    ASSERT_TRUE(PullToFrontGE(scene, b));
-    DeleteGEWithoutUndo(scene, apart); // the saved place of `b`
-    DeleteGEWithoutUndo(scene, CloneGE(scene, c));
-    UndoStep(scene);
-    EXPECT_EQ(scene.Elements(), (std::vector{a, b, c}));
-    RedoStep(scene);
-    EXPECT_EQ(scene.Elements(), (std::vector{a, c, b}));
-}
-
 TEST_F(Structure, AGroupGoesToEitherEndWithItsMembersInOrder)
 {
     GE* const group = scene.Group({a, b});

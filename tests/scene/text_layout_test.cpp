@@ -98,24 +98,24 @@ TEST(TextLayout, ATextWithoutSizeIsRefusedWithAMessage)
 
 TEST(KernedExtent, AddsPairsExtraAndOverhangsFromTheTablesGiven)
 {
-    const MemoryDC dc{nullptr};
-    SetTextCharacterExtra(dc, 7);
+    const MemoryDC dc = OpenMemoryDC(nullptr);
+    SetTextCharacterExtra(dc.Get(), 7);
     FontTables tables{std::vector<ABC>(256), {{{0xC4, 'f', -4}, {'f', 0xC4, -40}}}};
     tables.widths[0xC4] = {-3, 20, 1};
     tables.widths['f'] = {2, 10, -2};
     const char text[] = {'\xC4', 'f', 0};
-    EXPECT_EQ(GetKernedTextExtent(dc, text, false, tables)->cx, 18 + 7 + 10 + 3 + 2);
-    EXPECT_EQ(GetKernedTextExtent(dc, text, true, tables)->cx, 18 + 7 + 10 + 3 + 2 - 4);
-    EXPECT_FALSE(GetKernedTextExtent(dc, "", true, tables));
+    EXPECT_EQ(GetKernedTextExtent(dc.Get(), text, false, tables)->cx, 18 + 7 + 10 + 3 + 2);
+    EXPECT_EQ(GetKernedTextExtent(dc.Get(), text, true, tables)->cx, 18 + 7 + 10 + 3 + 2 - 4);
+    EXPECT_FALSE(GetKernedTextExtent(dc.Get(), "", true, tables));
 }
 
 TEST(KernedExtent, AFontWithoutCharacterWidthsMeasuresNoWidth)
 {
     const ImportPatch noWidths{"GetCharABCWidthsA", +[](HDC, UINT, UINT, ABC*) -> BOOL { return FALSE; }};
     const MemoryDC dc{nullptr};
-    SetTextCharacterExtra(dc, 7);
+    SetTextCharacterExtra(dc.Get(), 7);
     FontTables tables;
-    const std::optional<SIZE> extent = GetKernedTextExtent(dc, "Wide", false, tables);
+    const std::optional<SIZE> extent = GetKernedTextExtent(dc.Get(), "Wide", false, tables);
     ASSERT_TRUE(extent);
     EXPECT_EQ(extent->cx, 0);
     EXPECT_GT(extent->cy, 0);

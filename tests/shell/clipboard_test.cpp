@@ -26,7 +26,7 @@ protected:
     Clipboard()
     {
         commands.clear();
-        SetWindowLongPtrA(frame_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NoteCommand));
+        SetWindowLongPtrA(frame_.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NoteCommand));
         InitFileDialogs(gApp.startupDirectory);
     }
 
@@ -70,7 +70,7 @@ private:
 
     OwnedWindow frame_{
         CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr)};
-    Restore<HWND> appFrame_{gApp.frame, frame_};
+    Restore<HWND> appFrame_{gApp.frame, frame_.Get()};
 };
 
 } // namespace

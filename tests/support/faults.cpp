@@ -1,6 +1,6 @@
 #include "tests/support/faults.h"
 
-#include "common/owner.h"
+#include "tests/support/handle_count.h"
 
 #include <gtest/gtest.h>
 
@@ -121,12 +121,15 @@ bool FailingWrite::Struck() const
     return gWritesUntilFailure <= 0;
 }
 
-LeakCheck::LeakCheck() : blocks_{LiveBlockCount()}, handles_{gOwnedHandleCount} {}
+LeakCheck::LeakCheck() : blocks_{LiveBlockCount()}, handles_{OpenHandleCount()}, windows_{ThreadWindowCount()}
+{
+}
 
 LeakCheck::~LeakCheck()
 {
     EXPECT_LE(LiveBlockCount(), blocks_) << "Memory blocks leaked";
-    EXPECT_LE(gOwnedHandleCount, handles_) << "Handles leaked";
+    EXPECT_LE(OpenHandleCount(), handles_) << "Handles leaked";
+    EXPECT_LE(ThreadWindowCount(), windows_) << "Windows leaked";
 }
 
 size_t LiveBlockCount()
@@ -141,6 +144,7 @@ size_t AllocationCalls()
 
 void WatchAllocator()
 {
+    CountHandles();
     // For the life of the process, like the record of the blocks.
     new ImportPatch{"HeapAlloc", WatchedAlloc, "gdx32"};
     new ImportPatch{"HeapReAlloc", WatchedReAlloc, "gdx32"};

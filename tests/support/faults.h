@@ -33,7 +33,7 @@ private:
     ImportPatch write_, flush_, move_;
 };
 
-// Fails the test if more ZelMemAlloc blocks or owned handles are alive at the end of its scope than at
+// Fails the test if more ZelMemAlloc blocks, handles or windows are alive at the end of its scope than at
 // the start.
 class LeakCheck : Pinned {
 public:
@@ -42,7 +42,7 @@ public:
 
 private:
     size_t blocks_;
-    int handles_;
+    int handles_, windows_;
 };
 
 // How many ZelMemAlloc blocks are alive.
@@ -51,5 +51,6 @@ size_t LiveBlockCount();
 // How many calls of ZelMemAlloc and ZelMemReAlloc there have been.
 size_t AllocationCalls();
 
-// Starts watching the allocator; from then on, freeing what is not allocated fails the test.
+// Starts watching the allocator and counting handles; from then on, freeing what is not allocated fails
+// the test.
 void WatchAllocator();

@@ -54,16 +54,16 @@ Canvas::Canvas(int width, int height, COLORREF background)
 {
     const BITMAPINFO topDown{{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB}};
     bitmap_.Reset(
-        CreateDIBSection(dc_, &topDown, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0));
+        CreateDIBSection(dc_.Get(), &topDown, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0));
     std::fill_n(bits_, width * height,
                 RGBQUAD{GetBValue(background), GetGValue(background), GetRValue(background), 0});
-    SelectObject(dc_, bitmap_);
-    ZelSaveHandle(nullptr, dc_);
+    SelectObject(dc_.Get(), bitmap_.Get());
+    ZelSaveHandle(nullptr, dc_.Get());
 }
 
 Canvas::~Canvas()
 {
-    ZelRemoveHandle(nullptr, dc_);
+    ZelRemoveHandle(nullptr, dc_.Get());
 }
 
 COLORREF Canvas::At(int x, int y) const
@@ -99,7 +99,7 @@ Picture CaptureClientArea(HWND window)
 {
     RECT client;
     GetClientRect(window, &client);
-    return CapturePicture(WindowDC{window}, client);
+    return CapturePicture(BorrowDC(window).Get(), client);
 }
 
 Picture LoadPicture(const std::string& path)

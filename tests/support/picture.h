@@ -27,7 +27,7 @@ public:
     Canvas(int width, int height, COLORREF background = RGB(255, 255, 255));
     ~Canvas();
 
-    operator HDC() const { return dc_; }
+    operator HDC() const { return dc_.Get(); }
     // In device pixels, whatever the mapping.
     COLORREF At(int x, int y) const;
     Picture Snapshot() const;

@@ -48,41 +48,43 @@ std::vector<std::string_view> SplitLines(std::string_view text)
 } // namespace
 
 TestScene::TestScene(SIZE client)
-    : window_{CreateOwnDCWindow(client)}, dc_{GetDC(window_)}, previousDocument_{GetActiveDocDC()}
+    : window_{CreateOwnDCWindow(client)}, dc_{BorrowDC(window_.Get())}, previousDocument_{GetActiveDocDC()}
 {
-    ZelSaveHandle(window_, dc_);
+    ZelSaveHandle(window_.Get(), dc_.Get());
     // Whatever another test has made of the program's defaults.
-    InitSceneDefaults(*CreateScene(dc_), false);
-    SetPageFormat(dc_, GetPageFormat(dc_));
-    SetViewMapping(dc_);
-    SetActiveDocument(dc_, DOC_SCENE);
+    InitSceneDefaults(*CreateScene(dc_.Get()), false);
+    SetPageFormat(dc_.Get(), GetPageFormat(dc_.Get()));
+    SetViewMapping(dc_.Get());
+    SetActiveDocument(dc_.Get(), DOC_SCENE);
 }
 
 TestScene::~TestScene()
 {
-    DestroyScene(dc_);
-    ZelRemoveHandle(window_, dc_);
+    DestroyScene(dc_.Get());
+    ZelRemoveHandle(window_.Get(), dc_.Get());
     const bool previousLives = GetWindowKind(previousDocument_) == WINDOW_SCENE;
     SetActiveDocument(previousLives ? previousDocument_ : nullptr, previousLives ? DOC_SCENE : DOC_NONE);
 }
 
 void TestScene::Resize(SIZE client)
 {
-    SetWindowPos(window_, nullptr, 0, 0, client.cx, client.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetViewMapping(dc_);
-    UpdateAllMarkRects(dc_);
+    SetWindowPos(window_.Get(), nullptr, 0, 0, client.cx, client.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetViewMapping(dc_.Get());
+    UpdateAllMarkRects(dc_.Get());
 }
 
 void TestScene::SetPage(double width, double height, PageUnit unit)
 {
     const SIZE size{RoundToNearest(width * FileUnitsPer(unit)), RoundToNearest(height * FileUnitsPer(unit))};
-    ChangePageFormat(dc_, {"Custom Layout", width > height ? PAGE_LANDSCAPE : PAGE_PORTRAIT, unit, size});
+    ChangePageFormat(dc_.Get(),
+                     {"Custom Layout", width > height ? PAGE_LANDSCAPE : PAGE_PORTRAIT, unit, size});
 }
 
 void TestScene::Show()
 {
-    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-    UpdateWindow(window_);
+    SetWindowPos(window_.Get(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    UpdateWindow(window_.Get());
 }
 
 void TestScene::HideAndLock(int layer)
@@ -90,21 +92,21 @@ void TestScene::HideAndLock(int layer)
     LayerSettings layers = Header().layers;
     layers.showMask &= ~LayerBit(layer);
     layers.editMask &= ~LayerBit(layer);
-    SetLayerSettings(dc_, layers);
+    SetLayerSettings(dc_.Get(), layers);
 }
 
 GE* TestScene::Add(OwnedGE owned)
 {
-    GE* const ge = InsertGE(dc_, std::move(owned), GetGEList(dc_).top);
+    GE* const ge = InsertGE(dc_.Get(), std::move(owned), GetGEList(dc_.Get()).top);
     ge->flags |= GEF_LIVE | Header().layers.FlagsOf(ge->layer);
     const Restore withoutPicture{skipImageCache, ge->attr.imageAtom == 0};
-    UpdateGE(dc_, ge);
+    UpdateGE(dc_.Get(), ge);
     return ge;
 }
 
 GE* TestScene::AddShape(GEType type, POINT at, SIZE size)
 {
-    OwnedGE ge = CreateAt(dc_, type, at);
+    OwnedGE ge = CreateAt(dc_.Get(), type, at);
     ge->data.box = {size.cx, size.cy};
     if (type == GE_ARC)
         ge->data.arc = {size.cx, size.cy, size.cx / 2, 0, 0, -size.cy / 2};
@@ -113,7 +115,7 @@ GE* TestScene::AddShape(GEType type, POINT at, SIZE size)
 
 GE* TestScene::AddImage(POINT at, SIZE size, const char* file, const RECT& crop)
 {
-    OwnedGE ge = CreateAt(dc_, GE_IMAGE, at);
+    OwnedGE ge = CreateAt(dc_.Get(), GE_IMAGE, at);
     ge->data.box = {size.cx, size.cy};
     SetAtomName(ge->attr.imageAtom, file);
     ge->attr.imageCrop = crop;
@@ -122,14 +124,14 @@ GE* TestScene::AddImage(POINT at, SIZE size, const char* file, const RECT& crop)
 
 GE* TestScene::AddLine(POINT at, POINT from, POINT to)
 {
-    OwnedGE ge = CreateAt(dc_, GE_LINE, at);
+    OwnedGE ge = CreateAt(dc_.Get(), GE_LINE, at);
     ge->data.line = {from.x, from.y, to.x, to.y};
     return Add(std::move(ge));
 }
 
 GE* TestScene::AddPoly(POINT at, const std::vector<POINT>& points, bool closed)
 {
-    OwnedGE ge = CreateAt(dc_, GE_POLY, at);
+    OwnedGE ge = CreateAt(dc_.Get(), GE_POLY, at);
     ge->data.poly = {closed, static_cast<int32_t>(points.size()),
                      ZelAllocArray<POINT>(points.size()).release()};
     std::ranges::copy(points, ge->data.poly.points);
@@ -138,7 +140,7 @@ GE* TestScene::AddPoly(POINT at, const std::vector<POINT>& points, bool closed)
 
 GE* TestScene::AddBezier(POINT at, const std::vector<POINT>& points, bool closed)
 {
-    OwnedGE ge = CreateAt(dc_, GE_BEZIER, at);
+    OwnedGE ge = CreateAt(dc_.Get(), GE_BEZIER, at);
     ge->data.bezier.closed = closed;
     PolyDrawPath& path = ge->data.bezier.path;
     ResizePath(path, static_cast<int>(points.size()));
@@ -152,11 +154,11 @@ GE* TestScene::AddBezier(POINT at, const std::vector<POINT>& points, bool closed
 
 GE* TestScene::AddText(POINT at, std::string_view text, int points)
 {
-    OwnedGE ge = CreateDefaultGE(dc_, GE_TEXT);
+    OwnedGE ge = CreateDefaultGE(dc_.Get(), GE_TEXT);
     TextData& data = ge->data.text;
-    data.fontWidth = data.fontHeight = points * GetSceneUnits(dc_).unitsPerPoint;
+    data.fontWidth = data.fontHeight = points * GetSceneUnits(dc_.Get()).unitsPerPoint;
     SetTextLines(data, SplitLines(text), at);
-    CenterTextGE(dc_, ge.get());
+    CenterTextGE(dc_.Get(), ge.get());
     ge->SetPosition(at);
     return Add(std::move(ge));
 }
@@ -179,13 +181,13 @@ GE* TestScene::AddAny(GEType type, POINT at)
 
 void TestScene::Select(std::initializer_list<GE*> elements)
 {
-    DeselectAllGE(dc_);
+    DeselectAllGE(dc_.Get());
     for (GE* ge : elements)
-        SelectGE(dc_, ge);
+        SelectGE(dc_.Get(), ge);
 }
 
 GE* TestScene::Group(std::initializer_list<GE*> members)
 {
     Select(members);
-    return GroupSelectedGE(dc_);
+    return GroupSelectedGE(dc_.Get());
 }

@@ -22,11 +22,11 @@ public:
     explicit TestScene(SIZE client = {800, 600});
     ~TestScene();
 
-    operator HDC() const { return dc_; }
-    HDC DC() const { return dc_; }
-    HWND Window() const { return window_; }
-    SceneHeader& Header() const { return SceneOf(dc_); }
-    ViewRecord& View() const { return ViewOf(dc_); }
+    operator HDC() const { return dc_.Get(); }
+    HDC DC() const { return dc_.Get(); }
+    HWND Window() const { return window_.Get(); }
+    SceneHeader& Header() const { return SceneOf(dc_.Get()); }
+    ViewRecord& View() const { return ViewOf(dc_.Get()); }
 
     // Gives the client area a new size and maps the view again.
     void Resize(SIZE client);
@@ -60,10 +60,10 @@ public:
     GE* Group(std::initializer_list<GE*> members);
 
     // The live elements, bottom first.
-    std::vector<GE*> Elements() const { return BottomUp(dc_).ToVector(); }
+    std::vector<GE*> Elements() const { return BottomUp(dc_.Get()).ToVector(); }
 
 private:
     OwnedWindow window_;
-    HDC dc_;
+    WindowDC dc_;
     HDC previousDocument_;
 };

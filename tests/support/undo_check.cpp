@@ -220,7 +220,8 @@ void CloneSomething(HDC dc, GE* ge, Dice& dice)
     GE* const copy = CloneGE(dc, ge);
     ASSERT_TRUE(copy);
     if (GetGEList(dc).count > kCrowded || dice.OneIn(4)) {
-        DeleteGEWithoutUndo(dc, copy);
+        // Dropping the step frees what it deleted.
+        DeleteGE(dc, copy);
         DiscardUndoStep(dc);
     }
 }

@@ -25,13 +25,13 @@ struct {
 // The family that draws this font, which is another one where the font is not installed.
 std::string InstalledFamilyOf(const LOGFONTA& font)
 {
-    const WindowDC screen{nullptr};
+    const WindowDC screen = BorrowDC(nullptr);
     const OwnedFont created{CreateFontIndirectA(&font)};
-    const Selected selected{screen, created};
+    const Selected selected{screen.Get(), created.Get()};
     // The names follow the record, which holds their offsets in place of pointers.
-    std::vector<char> block(GetOutlineTextMetricsA(screen, 0, nullptr));
+    std::vector<char> block(GetOutlineTextMetricsA(screen.Get(), 0, nullptr));
     auto* const metrics = reinterpret_cast<OUTLINETEXTMETRICA*>(block.data());
-    if (block.empty() || !GetOutlineTextMetricsA(screen, static_cast<UINT>(block.size()), metrics))
+    if (block.empty() || !GetOutlineTextMetricsA(screen.Get(), static_cast<UINT>(block.size()), metrics))
         return std::string{TextOf(font.lfFaceName)};
     return block.data() + reinterpret_cast<uintptr_t>(metrics->otmpFamilyName);
 }

@@ -15,7 +15,7 @@ void ForEachEntry(const std::string& directory, const std::string& pattern, Visi
 {
     WIN32_FIND_DATAA entry;
     const OwnedFind search{FindFirstFileA(JoinPath(directory, pattern).c_str(), &entry)};
-    for (bool found = search != nullptr; found; found = FindNextFileA(search, &entry)) {
+    for (bool found = static_cast<bool>(search); found; found = FindNextFileA(search.Get(), &entry)) {
         const std::string_view name = entry.cFileName;
         if (name != "." && name != ".." && JoinPath(directory, name).size() < MAX_PATH)
             visit(entry);

@@ -21,7 +21,7 @@ int CALLBACK EnumFontFamProc(const LOGFONTA* font, const TEXTMETRICA*, DWORD typ
 std::vector<std::string> TrueTypeFaces(const char* family)
 {
     std::vector<std::string> names;
-    EnumFontFamiliesA(WindowDC{nullptr}, family, EnumFontFamProc, reinterpret_cast<LPARAM>(&names));
+    EnumFontFamiliesA(BorrowDC(nullptr).Get(), family, EnumFontFamProc, reinterpret_cast<LPARAM>(&names));
     std::ranges::sort(names, {}, [](const std::string& name) { return ToLower(name); });
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;

@@ -12,15 +12,15 @@ void FillHatched(HDC dc, const RECT& box, COLORREF hatch)
     const SavedDC saved{dc};
     SetBkColor(dc, RGB(255, 255, 255));
     SetBkMode(dc, OPAQUE);
-    FillRect(dc, &box, brush);
+    FillRect(dc, &box, brush.Get());
 }
 
 void FillPolygon(HDC dc, std::span<const POINT> corners, COLORREF fill, COLORREF outline)
 {
     const OwnedBrush brush{CreateSolidBrush(fill)};
     const OwnedPen pen{CreatePen(PS_SOLID, 1, outline)};
-    const Selected selectedBrush{dc, brush};
-    const Selected selectedPen{dc, pen};
+    const Selected selectedBrush{dc, brush.Get()};
+    const Selected selectedPen{dc, pen.Get()};
     Polygon(dc, corners.data(), static_cast<int>(corners.size()));
 }
 

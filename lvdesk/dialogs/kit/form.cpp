@@ -110,7 +110,7 @@ void FitToBitmap(HWND button, const char* name)
 {
     const OwnedBitmap bitmap{LoadBitmapA(gApp.instance, name)};
     BITMAP size{};
-    if (bitmap && GetObjectA(bitmap, sizeof size, &size)) {
+    if (bitmap && GetObjectA(bitmap.Get(), sizeof size, &size)) {
         SetWindowPos(button, nullptr, 0, 0, size.bmWidth, size.bmHeight / kImagesPerButton,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -120,15 +120,15 @@ void PaintOffScreen(const DRAWITEMSTRUCT& item, const std::function<void(HDC, co
 {
     const RECT box{0, 0, Width(item.rcItem), Height(item.rcItem)};
     const DibSection picture{box.right, box.bottom};
-    const MemoryDC dc{item.hDC, picture};
+    const MemoryDC dc = OpenMemoryDC(item.hDC, picture);
     if (!picture || !dc)
         return;
-    FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc.Get(), &box, GetSysColorBrush(COLOR_BTNFACE));
     {
-        const SavedDC saved{dc};
-        draw(dc, box);
+        const SavedDC saved{dc.Get()};
+        draw(dc.Get(), box);
     }
-    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, box.right, box.bottom, dc, 0, 0, SRCCOPY);
+    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, box.right, box.bottom, dc.Get(), 0, 0, SRCCOPY);
 }
 
 } // namespace

@@ -97,7 +97,7 @@ void DrawSample(HDC dc, const RECT& box, const BackgroundChoice& choice)
         if (!fill.picture.empty())
             ScaleImage(dc, area, fill.picture.c_str(), &fill.crop);
         break;
-    default: FillRect(dc, &box, OwnedBrush{CreateSolidBrush(fill.color)});
+    default: FillRect(dc, &box, OwnedBrush{CreateSolidBrush(fill.color)}.Get());
     }
 }
 

@@ -27,7 +27,7 @@ constexpr EditButton kEditButtons[] = {
 OwnedFont CreateFieldFont(HWND owner)
 {
     LOGFONTA font{};
-    font.lfHeight = -GetDeviceCaps(WindowDC{owner}, LOGPIXELSY) * kFontPoints / kPointsPerInch;
+    font.lfHeight = -GetDeviceCaps(BorrowDC(owner).Get(), LOGPIXELSY) * kFontPoints / kPointsPerInch;
     CopyText(font.lfFaceName, "Arial");
     return OwnedFont{CreateFontIndirectA(&font)};
 }

@@ -80,10 +80,10 @@ std::string PageSideText(int side, PageUnit unit)
 void ShrinkToText(HWND dialog, int id)
 {
     const HWND label = GetDlgItem(dialog, id);
-    const WindowDC dc{label};
-    const Selected font{dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0))};
+    const WindowDC dc = BorrowDC(label);
+    const Selected font{dc.Get(), reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0))};
     RECT text{};
-    DrawTextA(dc, WindowText(label).c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
+    DrawTextA(dc.Get(), WindowText(label).c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
     SetWindowPos(label, nullptr, 0, 0, text.right + 1, Height(ControlRect(label)),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

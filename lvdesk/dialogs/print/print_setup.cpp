@@ -20,10 +20,10 @@ HGLOBAL NewBlock(ByteSpan bytes, size_t leastSize = 0)
 std::vector<uint8_t> TakeBlock(HGLOBAL handle)
 {
     const OwnedGlobal block{handle};
-    const LockedGlobal<uint8_t> data{block};
+    const LockedGlobal<uint8_t> data{block.Get()};
     if (!data.Get())
         return {};
-    return {data.Get(), data.Get() + GlobalSize(block)};
+    return {data.Get(), data.Get() + GlobalSize(block.Get())};
 }
 
 struct DialogAnswer {

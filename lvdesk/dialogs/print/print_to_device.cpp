@@ -88,7 +88,7 @@ bool PrintDialog(HDC document)
         return false;
     const ImageWindowRecord* const image = GetWindowRecord(document);
     if (!image)
-        return PrintScene(printer, document);
+        return PrintScene(printer.Get(), document);
     const WaitCursor waiting{document};
-    return Print(printer, *image->dib);
+    return Print(printer.Get(), *image->dib);
 }

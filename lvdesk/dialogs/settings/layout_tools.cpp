@@ -79,7 +79,10 @@ bool EditLayoutTools(HDC dc)
 
     SetGridSpacing(dc, {layout.spacingX, layout.spacingY});
     SetGridOrigin(dc, {layout.originX, layout.originY});
-    SceneOf(dc).viewFlags = layout.viewFlags;
+    SetShowGrid(dc, layout.viewFlags & VIEW_SHOW_GRID);
+    SetSnapToGrid(dc, layout.viewFlags & VIEW_SNAP_TO_GRID);
+    SceneOf(dc).SetViewFlag(VIEW_OBJECT_GUIDES, layout.viewFlags & VIEW_OBJECT_GUIDES);
+    SceneOf(dc).SetViewFlag(VIEW_VERTEX_GUIDES, layout.viewFlags & VIEW_VERTEX_GUIDES);
     SetSceneModified(dc);
     return true;
 }

@@ -77,7 +77,7 @@ void DrawSample(HDC dc, const RECT& box, const LightRows& lights)
     }
 
     const OwnedBrush hatch{CreateHatchBrush(HS_DIAGCROSS, kObjectHatch)};
-    const Selected selectedBrush{dc, hatch};
+    const Selected selectedBrush{dc, hatch.Get()};
     SetBkColor(dc, kObjectColor);
     Polygon(dc, StarCorners(center, kStar).data(), kStar.size());
 }

@@ -142,7 +142,7 @@ void DrawSample(HDC dc, const RECT& box, SIZE page)
     const RECT fitted = FitPageToRect({0, 0, box.right - 1, box.bottom - 1}, page);
     const RECT sheet{fitted.left, fitted.top, fitted.right + 1, fitted.bottom + 1};
     FillHatched(dc, sheet, kSampleColor);
-    FrameRect(dc, &sheet, OwnedBrush{CreateSolidBrush(kSampleColor)});
+    FrameRect(dc, &sheet, OwnedBrush{CreateSolidBrush(kSampleColor)}.Get());
 }
 
 // True when the user has changed one of the rows.

@@ -52,7 +52,7 @@ private:
 TypedText::TypedText(HDC dc, GE* ge, POINT origin) : dc_{dc}, ge_{ge}, origin_{origin}
 {
     font_ = CreateTextFont(dc, ge->data.text);
-    const Pen pen{dc, font_, 0};
+    const Pen pen{dc, font_.Get(), 0};
     GetTextMetricsA(dc, &metrics_);
     StartBlinkTimer(dc_, GetCaretBlinkTime());
     lift_.Show(dc_, [this](HDC) { onScreen_ ? PutBackAll() : DrawAll(); });
@@ -68,7 +68,7 @@ POINT TypedText::Caret() const
 {
     if (lines_.empty())
         return origin_;
-    const Pen pen{dc_, font_, ge_->data.text.charSpacing};
+    const Pen pen{dc_, font_.Get(), ge_->data.text.charSpacing};
     return lineOrigins_.back() + POINT{pen.Extent(lines_.back()).cx, 0};
 }
 
@@ -108,8 +108,8 @@ void TypedText::DrawAt(const Pen& pen, POINT at, char c)
         const OwnedDC memory{CreateCompatibleDC(dc_)};
         cell.pixels = OwnedBitmap{CreateCompatibleBitmap(dc_, cell.size.cx, cell.size.cy)};
         if (memory && cell.pixels) {
-            const Selected selected{memory, cell.pixels};
-            BitBlt(memory, 0, 0, cell.size.cx, cell.size.cy, dc_, cell.at.x, cell.at.y, SRCCOPY);
+            const Selected selected{memory.Get(), cell.pixels.Get()};
+            BitBlt(memory.Get(), 0, 0, cell.size.cx, cell.size.cy, dc_, cell.at.x, cell.at.y, SRCCOPY);
         }
     }
     cells_.push_back(std::move(cell));
@@ -124,8 +124,8 @@ void TypedText::PutBackCell()
     const OwnedDC memory{CreateCompatibleDC(dc_)};
     if (!memory || !cell.pixels)
         return;
-    const Selected selected{memory, cell.pixels};
-    BitBlt(dc_, cell.at.x, cell.at.y, cell.size.cx, cell.size.cy, memory, 0, 0, SRCCOPY);
+    const Selected selected{memory.Get(), cell.pixels.Get()};
+    BitBlt(dc_, cell.at.x, cell.at.y, cell.size.cx, cell.size.cy, memory.Get(), 0, 0, SRCCOPY);
 }
 
 // The caret goes first: the cells were kept without it.
@@ -140,7 +140,7 @@ void TypedText::PutBackAll()
 
 void TypedText::DrawAll()
 {
-    const Pen pen{dc_, font_, ge_->data.text.charSpacing};
+    const Pen pen{dc_, font_.Get(), ge_->data.text.charSpacing};
     for (size_t line = 0; line < lines_.size(); ++line) {
         const std::string& typed = lines_[line];
         for (size_t i = 0; i < typed.size(); ++i)
@@ -159,7 +159,7 @@ void TypedText::Type(char c, int count)
         InvertCaret();
     std::string& typed = lines_.back();
     {
-        const Pen pen{dc_, font_, ge_->data.text.charSpacing};
+        const Pen pen{dc_, font_.Get(), ge_->data.text.charSpacing};
         for (int i = 0; i < count; ++i) {
             if (onScreen_)
                 DrawAt(pen, lineOrigins_.back() + POINT{pen.Extent(typed).cx, 0}, c);

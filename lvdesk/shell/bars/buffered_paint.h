@@ -9,15 +9,15 @@
 template <class Draw>
 void PaintBuffered(HWND window, Draw draw)
 {
-    const PaintDC screen{window};
+    const PaintDC screen = BeginPainting(window);
     RECT client;
     GetClientRect(window, &client);
-    const OwnedBitmap bitmap{CreateCompatibleBitmap(screen, client.right, client.bottom)};
-    const MemoryDC buffer{screen, bitmap};
+    const OwnedBitmap bitmap{CreateCompatibleBitmap(screen.Get(), client.right, client.bottom)};
+    const MemoryDC buffer = OpenMemoryDC(screen.Get(), bitmap.Get());
     if (!bitmap || !buffer)
-        return draw(screen, client);
-    draw(buffer, client);
-    BitBlt(screen, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+        return draw(screen.Get(), client);
+    draw(buffer.Get(), client);
+    BitBlt(screen.Get(), 0, 0, client.right, client.bottom, buffer.Get(), 0, 0, SRCCOPY);
 }
 
 inline void FillWithStock(HDC dc, const RECT& area, int stockBrush)

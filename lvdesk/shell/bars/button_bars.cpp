@@ -20,6 +20,9 @@ constexpr int kRibbonButtonSize = 24;
 constexpr int kRibbonInset = (kIconSize - kRibbonButtonSize) / 2;
 constexpr int kSmallGap = 6;
 constexpr int kLargeGap = 12;
+// The bars number their buttons from these, in the order of their tables.
+constexpr UINT kToolbarFirstId = 900;
+constexpr UINT kRibbonFirstId = 800;
 
 struct ToolButton {
     const char* icon; // with "P" after it when pressed, and "D" when disabled
@@ -101,9 +104,10 @@ void DrawRibbonBackground(HDC dc, const RECT& client)
     FillWithStock(dc, {0, kIconSize, client.right, kRibbonHeight}, BLACK_BRUSH);
 }
 
-ButtonBar gToolbar{gToolbarButtons, 900, WM_ENABLE_TOOLBAR_BUTTON, 0, LayOutToolbar, DrawToolbarBackground};
-ButtonBar gRibbon{gRibbonButtons, 800,          WM_ENABLE_RIBBON_BUTTON,
-                  kRibbonInset,   LayOutRibbon, DrawRibbonBackground};
+ButtonBar gToolbar{gToolbarButtons, kToolbarFirstId,      WM_ENABLE_TOOLBAR_BUTTON, 0,
+                   LayOutToolbar,   DrawToolbarBackground};
+ButtonBar gRibbon{gRibbonButtons, kRibbonFirstId, WM_ENABLE_RIBBON_BUTTON,
+                  kRibbonInset,   LayOutRibbon,   DrawRibbonBackground};
 
 void DrawBar(HDC dc, const RECT& client, const ButtonBar& bar)
 {

@@ -56,10 +56,10 @@ int GetStatusBarHeight()
 {
     if (!gUserDefaults.statusBarShown)
         return 0;
-    const WindowDC screen{nullptr};
-    const Selected font{screen, GetStockObject(ANSI_VAR_FONT)};
+    const WindowDC screen = BorrowDC(nullptr);
+    const Selected font{screen.Get(), GetStockObject(ANSI_VAR_FONT)};
     TEXTMETRICA metrics{};
-    GetTextMetricsA(screen, &metrics);
+    GetTextMetricsA(screen.Get(), &metrics);
     return metrics.tmHeight + metrics.tmExternalLeading + kBordersInHeight * GetSystemMetrics(SM_CYBORDER);
 }
 

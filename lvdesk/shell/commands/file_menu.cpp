@@ -15,9 +15,11 @@
 
 namespace {
 
+constexpr Placement kNewSceneSize{.width = 577, .height = 471};
+
 void NewScene(const Command&)
 {
-    CreateSceneWindow(LoadText(IDS_UNTITLED), {.width = 577, .height = 471});
+    CreateSceneWindow(LoadText(IDS_UNTITLED), kNewSceneSize);
 }
 
 void OpenImage(const Command&)

@@ -49,13 +49,13 @@ OwnedImageDIB ImageOfPackedDIB(ByteSpan block)
     if (!layout || layout->pixelOffset + layout->pixelBytes > block.size())
         return nullptr;
     const DibSection bitmap{layout->size.cx, layout->size.cy};
-    const MemoryDC dc{nullptr};
+    const MemoryDC dc = OpenMemoryDC(nullptr);
     OwnedImageDIB image = CreateImageDIB(layout->size);
     const auto* info = reinterpret_cast<const BITMAPINFO*>(block.data());
     const UINT rows = layout->size.cy;
     const bool converted =
         bitmap && image &&
-        SetDIBits(dc, bitmap, 0, rows, block.data() + layout->pixelOffset, info, DIB_RGB_COLORS) &&
-        ZelGetDIBits(dc, bitmap, 0, rows, image->Pixels(), image->Info(), DIB_RGB_COLORS);
+        SetDIBits(dc.Get(), bitmap, 0, rows, block.data() + layout->pixelOffset, info, DIB_RGB_COLORS) &&
+        ZelGetDIBits(dc.Get(), bitmap, 0, rows, image->Pixels(), image->Info(), DIB_RGB_COLORS);
     return converted ? std::move(image) : nullptr;
 }

@@ -16,10 +16,12 @@
 namespace {
 
 constexpr char kManagerFile[] = "TWAIN32.DLL";
+constexpr uint16_t kAmericanEnglish = 13, kUnitedStates = 1; // the protocol's codes
+constexpr int kBusyBeeps = 1;
 
 constexpr TwainIdentity kApplication{.majorVersion = 1,
-                                     .language = 13, // American English
-                                     .country = 1,
+                                     .language = kAmericanEnglish,
+                                     .country = kUnitedStates,
                                      .versionInfo = "Main",
                                      .protocolMajor = 1,
                                      .supportedGroups = GROUP_CONTROL | GROUP_IMAGE,
@@ -71,7 +73,7 @@ bool TwainOpenDSM()
 {
     // The source's dialog is not modal, and it must not lose its manager.
     if (gTwain.entry) {
-        BeepTimes(1);
+        BeepTimes(kBusyBeeps);
         return false;
     }
     // By full path, as are the libraries it needs, which it may keep beside it: file dialogs move the current
@@ -81,7 +83,7 @@ bool TwainOpenDSM()
             LoadLibraryExA(JoinPath(folder, kManagerFile).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     if (!gTwain.library)
         return FailToOpen("Could not load TWAIN32.DLL\n");
-    gTwain.entry = FindExport<TwainEntry>(gTwain.library, "DSM_Entry");
+    gTwain.entry = FindExport<TwainEntry>(gTwain.library.Get(), "DSM_Entry");
     if (!gTwain.entry)
         return FailToOpen("GetProcAddress() for DSM_Entry() failed.\n");
     gTwain.application = kApplication;
