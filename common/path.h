@@ -88,7 +88,8 @@ inline std::string PathAsStored(std::string_view path)
         const std::string_view name = path.substr(at, end - at);
         WIN32_FIND_DATAA entry;
         const bool plain = !name.empty() && name != "." && name != "..";
-        const OwnedFind found{plain ? FindFirstFileA((stored + std::string{name}).c_str(), &entry) : nullptr};
+        const OwnedFind found{plain ? FindFirstFileA((stored + std::string{name}).c_str(), &entry)
+                                    : INVALID_HANDLE_VALUE};
         if (!found)
             return stored.append(path.substr(at));
         stored += entry.cFileName;

@@ -135,7 +135,7 @@ private:
         for (const char* pattern : {"VQNIMP*", "planted_library.dll*"}) {
             WIN32_FIND_DATAA found;
             const OwnedFind search{FindFirstFileA((ProgramFolder() + pattern).c_str(), &found)};
-            for (bool more = search.Get(); more; more = FindNextFileA(search.Get(), &found))
+            for (bool more = static_cast<bool>(search); more; more = FindNextFileA(search.Get(), &found))
                 DeleteFileA((ProgramFolder() + found.cFileName).c_str());
         }
     }
