@@ -147,11 +147,14 @@ bool WasLoaded(const std::string& path)
     return FileExists(path + ".loaded");
 }
 
+// It opens maximised like the scene before it, and shows its pixels one for one only at its own size.
 void OpenRedPicture(Program& app)
 {
     MakeRedPicture("red.bmp");
     app.Command(CMD_OPEN_IMAGE);
     app.ChooseFile("red.bmp");
+    PostMessageA(app.Document(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    app.Settle();
 }
 
 void TurnImageUndo(Program& app, bool on)
