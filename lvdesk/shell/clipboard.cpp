@@ -100,6 +100,8 @@ bool PasteText(HDC dc)
     if (!text)
         return false;
     // Placing the text is a tool of its own, and a builder left half-way would later be fed another element.
+    // A text being typed is finished first, as a click would, so that none of it is lost.
+    FinishTypedText(dc);
     CancelToolMode();
     BeginPasteTextGE(dc, std::move(text), kPastedTextOrigin);
     return true;

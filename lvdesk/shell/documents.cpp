@@ -1,5 +1,6 @@
 #include "lvdesk/shell/documents.h"
 
+#include "common/guards.h"
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/scene/registry.h"
@@ -9,8 +10,11 @@
 
 namespace {
 
+bool gAskingToClose = false;
+
 bool AskToClose(HWND window)
 {
+    const Restore asking{gAskingToClose, true};
     SendMessageA(gApp.client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
     SendMessageA(window, WM_CLOSE, 0, 0);
     return !IsWindow(window);
@@ -82,6 +86,12 @@ std::vector<HWND> DocumentWindows()
 void DiscardDocument(HWND window)
 {
     SendMessageA(gApp.client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+}
+
+bool MayCloseDocument()
+{
+    // A modal dialog or message box disables the frame, its owner.
+    return gAskingToClose || IsWindowEnabled(gApp.frame);
 }
 
 void CloseAllWindows()

@@ -29,6 +29,11 @@ std::vector<HWND> DocumentWindows();
 // Closes the window without the save question.
 void DiscardDocument(HWND window);
 
+// Whether a document window may take the close it has just been given. Other programs post closes at any
+// moment, and one that came while a dialog or message box holds the program would pull the document from
+// under it; the program's own requests may always close.
+bool MayCloseDocument();
+
 // Each window asks its own save question; a refusal keeps only that window.
 void CloseAllWindows();
 // Stops at the first window that stays open. True when none is left.

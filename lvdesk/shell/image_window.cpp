@@ -129,7 +129,7 @@ LRESULT CALLBACK ImageWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         break;
     case WM_GETMINMAXINFO: SetLeastWindowSize(lParam, kLeastImageWindowSize); break;
     case WM_CLOSE:
-        if (!QuerySaveDocument(dc))
+        if (!MayCloseDocument() || !QuerySaveDocument(dc))
             return 0;
         break;
     case WM_NCDESTROY:

@@ -9,6 +9,7 @@
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/view.h"
 #include "lvdesk/shell/arrangement.h"
+#include "lvdesk/shell/documents.h"
 #include "lvdesk/shell/saving.h"
 #include "lvdesk/shell/tool_routing.h"
 #include "lvdesk/shell/window_classes.h"
@@ -180,6 +181,8 @@ std::optional<LRESULT> HandleSceneMessage(HWND window, HDC dc, UINT message, WPA
         KeepViewMappable(window);
         return 0;
     case WM_CLOSE:
+        if (!MayCloseDocument())
+            return 0;
         CancelToolOf(dc);
         if (!QuerySaveDocument(dc))
             return 0;

@@ -36,14 +36,15 @@ bool ShowRunningInstance()
 
 // The current directory is wherever the program was started or a file dialog has been since, so it must
 // never serve a library: not to us, nor to a library that asks for another by name. Older systems lack the
-// first call, and Wine does not take the current directory out of the search for the second.
+// default directories, and Windows keeps the current directory in the altered search path that plug-ins load
+// with, whatever they are; an empty DLL directory takes it out of that search too.
 void KeepLibrariesOutOfTheCurrentDirectory()
 {
     using SetDirectories = BOOL(WINAPI*)(DWORD);
-    const auto searchOnly =
-        FindExport<SetDirectories>(GetModuleHandleA("kernel32"), "SetDefaultDllDirectories");
-    if (!searchOnly || !searchOnly(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS))
-        SetDllDirectoryA("");
+    if (const auto searchOnly =
+            FindExport<SetDirectories>(GetModuleHandleA("kernel32"), "SetDefaultDllDirectories"))
+        searchOnly(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    SetDllDirectoryA("");
 }
 
 void InitStartupDefaults()

@@ -184,6 +184,7 @@ TEST(Drawing, APasteOrAWindowCommandLeavesTheBuildWhereItWas)
     EXPECT_EQ(elements[4]->data.text.Runs().back().Text(), "abc");
 }
 
+// What was typed is kept, as a click would have kept it.
 TEST(Drawing, PastedTextTakesOverFromABuildThatThenStartsAfresh)
 {
     Program app;
@@ -198,10 +199,12 @@ TEST(Drawing, PastedTextTakesOverFromABuildThatThenStartsAfresh)
 
     const auto saved = app.SavedScene();
     const std::vector<GE*> elements = saved->Elements();
-    ASSERT_EQ(elements.size(), 2U);
+    ASSERT_EQ(elements.size(), 3U);
     ASSERT_EQ(elements[0]->type, GE_TEXT);
-    EXPECT_EQ(elements[0]->data.text.Runs().back().Text(), "pasted");
-    EXPECT_TRUE(Covers(elements[1], GE_RECT, Inches(2, 4), Inches(6, 7)));
+    EXPECT_EQ(elements[0]->data.text.Runs().back().Text(), "typed");
+    ASSERT_EQ(elements[1]->type, GE_TEXT);
+    EXPECT_EQ(elements[1]->data.text.Runs().back().Text(), "pasted");
+    EXPECT_TRUE(Covers(elements[2], GE_RECT, Inches(2, 4), Inches(6, 7)));
 }
 
 } // namespace

@@ -151,7 +151,7 @@ bool WasLoaded(const std::string& path)
 void ShowAtItsOwnSize(Program& app)
 {
     PostMessageA(app.Document(), WM_SYSCOMMAND, SC_RESTORE, 0);
-    app.Post(CMD_PLUGIN_LAST);
+    app.Settle();
 }
 
 void OpenRedPicture(Program& app)

@@ -21,6 +21,11 @@ void Intrude(Program& app)
     for (const UINT id : kIntrusions)
         app.Post(id);
     PostMessageA(app.Frame(), WM_CLOSE, 0, 0);
+    // A document window can be told to close as directly as the frame.
+    for (const HWND document : app.Documents()) {
+        PostMessageA(document, WM_CLOSE, 0, 0);
+        PostMessageA(document, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
     app.Settle();
 }
 

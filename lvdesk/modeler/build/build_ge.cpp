@@ -131,6 +131,12 @@ void BeginBuildGE(HDC dc, GEType type)
     StartElement(dc, CreateElement(dc, type, MissingPicture::Ask));
 }
 
+void FinishTypedText(HDC dc)
+{
+    if (!gBuild.busy && gBuild.ge && gBuild.builder == &kTextBuilder)
+        Dispatch(dc, {WM_LBUTTONDOWN});
+}
+
 void BuildGE(HDC dc, const ToolEvent& event)
 {
     gBuild.cancelPending |= event.message == WM_CANCELMODE;

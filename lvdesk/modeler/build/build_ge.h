@@ -14,5 +14,9 @@ void BeginBuildGE(HDC dc, GEType type);
 // the mode.
 void BuildGE(HDC dc, const ToolEvent& event);
 
+// Ends a text that is being typed as a click would, so that what was typed is kept, and goes on building.
+// Nothing for any other build.
+void FinishTypedText(HDC dc);
+
 // Has the next Image that is built show the whole of this picture file instead of the scene's default one.
 void SetPasteImageFile(const std::string& path);

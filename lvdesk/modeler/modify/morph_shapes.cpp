@@ -272,11 +272,13 @@ std::optional<MorphShapes> MatchOutlines(const Outline& from, const Outline& to,
             return std::nullopt;
     }
 
-    MorphShapes shapes;
+    // A text has thousands of figures, and copying the whole path for each would take time in their square.
+    PathBuilder fromAll;
+    PathBuilder toAll;
     for (size_t i = 0; i < partners.size(); ++i)
-        if (!AppendPath(*shapes.from, *(*a)[i].path) || !AppendPath(*shapes.to, *(*b)[partners[i]].path))
+        if (!fromAll.Append(*(*a)[i].path) || !toAll.Append(*(*b)[partners[i]].path))
             return std::nullopt;
-    return shapes;
+    return MorphShapes{fromAll.Finish(), toAll.Finish()};
 }
 
 void InterpolateMorphPoints(const MorphShapes& shapes, double t, std::span<POINT> points)
