@@ -2,6 +2,8 @@
 
 #include "common/path.h"
 
+#include <utility>
+
 App gApp;
 
 namespace {
@@ -10,6 +12,8 @@ struct {
     HDC dc = nullptr;
     DocumentKind kind = DOC_NONE;
 } gActiveDocument;
+
+bool gCommandsChanged = false;
 
 } // namespace
 
@@ -33,10 +37,14 @@ DocumentKind GetActiveDocKind()
     return gActiveDocument.kind;
 }
 
-void RefreshMenus()
+void NoteCommandsChanged()
 {
-    if (gApp.frame)
-        SendMessageA(gApp.frame, WM_REFRESH_MENUS, 0, 0);
+    gCommandsChanged = true;
+}
+
+bool TakeCommandsChanged()
+{
+    return std::exchange(gCommandsChanged, false);
 }
 
 std::string LoadText(UINT id)

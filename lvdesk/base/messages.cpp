@@ -23,6 +23,7 @@ enum TitleString : UINT {
     kMemoryTitle = 901,
     kClassTitle = 902,
     kSignonTitle = 903,
+    kFontTitle = 904,
 };
 
 struct MessageRow {
@@ -73,6 +74,8 @@ constexpr MessageRow kMessages[] = {
     {MSG_HELP_FAILED, kWarning, 638, kFileTitle},
     {MSG_QUEUE_ACTIVE, kWarning, 639, kQueueTitle},
     {MSG_DEBUG, kWarning, 640, kDebugTitle},
+    // Task-modal, since it comes up where no window is at hand to own it.
+    {MSG_BAD_FONT, kWarning | MB_TASKMODAL, 641, kFontTitle},
 };
 
 constexpr size_t kMaxTextLength = 251;

@@ -47,6 +47,7 @@ enum MessageId : int {
     MSG_HELP_FAILED = 37,
     MSG_QUEUE_ACTIVE = 38,
     MSG_DEBUG = 39,
+    MSG_BAD_FONT = 40,
 };
 
 // Shows the message with `first` and `second` in place of its "%s". True for OK or Yes; false for No,

@@ -1,6 +1,5 @@
 #include "lvdesk/scene/selection.h"
 
-#include "common/owner.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/scene/view.h"
 
@@ -11,21 +10,17 @@ constexpr int kMarkMargin = 5;
 constexpr int kLeastMarkSide = 50;
 constexpr int kViewInset = 2;
 
-// The one style of GEF_HIGHLIGHTDRAWN in use.
-constexpr GEFlags kSolidHighlightDrawn = 0x20;
+SelectionListener gListener{};
 
 struct {
     int depth = 0;
     bool changed = false;
 } gBatch;
 
-void NoteSelectionChange()
+void NoteSelectionChange(HDC dc, GE* ge)
 {
-    if (gBatch.depth == 0)
-        return RefreshMenus();
-    // Talking to the window system is slow, so a batch that changes nothing leaves the cursor alone.
-    if (!std::exchange(gBatch.changed, true))
-        ShowCursor(FALSE);
+    NoteCommandsChanged();
+    NoteMarkChange(dc, ge);
 }
 
 void GrowToAtLeast(LONG& low, LONG& high, LONG least)
@@ -37,18 +32,6 @@ void GrowToAtLeast(LONG& low, LONG& high, LONG least)
     }
 }
 
-void ShowFrames(HDC dc, GE* ge, bool highlight, bool selection)
-{
-    if (highlight != ge->Has(GEF_HIGHLIGHTDRAWN)) {
-        DrawXorFrame(dc, ge->markRect, PS_SOLID, FrameColor::Highlight);
-        ge->SetFlags(GEF_HIGHLIGHTDRAWN, highlight ? kSolidHighlightDrawn : 0);
-    }
-    if (selection != ge->Has(GEF_MARKDRAWN)) {
-        DrawXorFrame(dc, ge->markRect, PS_DOT, FrameColor::Selection);
-        ge->flags ^= GEF_MARKDRAWN;
-    }
-}
-
 constexpr TypeChoice kAllTypes = [] {
     TypeChoice all{};
     all.fill(true);
@@ -57,6 +40,25 @@ constexpr TypeChoice kAllTypes = [] {
 
 } // namespace
 
+void SetSelectionListener(const SelectionListener& listener)
+{
+    gListener = listener;
+}
+
+void NoteMarkChange(HDC dc, GE* ge)
+{
+    if (gBatch.depth > 0)
+        gBatch.changed = true;
+    if (gListener.changed)
+        gListener.changed(dc, ge);
+}
+
+void NoteSceneEnding(HDC dc)
+{
+    if (gListener.sceneEnding)
+        gListener.sceneEnding(dc);
+}
+
 SelectionBatch::SelectionBatch()
 {
     ++gBatch.depth;
@@ -64,10 +66,13 @@ SelectionBatch::SelectionBatch()
 
 SelectionBatch::~SelectionBatch()
 {
-    if (--gBatch.depth == 0 && std::exchange(gBatch.changed, false)) {
-        ShowCursor(TRUE);
-        RefreshMenus();
-    }
+    if (--gBatch.depth == 0 && std::exchange(gBatch.changed, false) && gListener.batchEnded)
+        gListener.batchEnded();
+}
+
+bool IsSelectionBatchOpen()
+{
+    return gBatch.depth > 0;
 }
 
 bool SelectGE(HDC dc, GE* ge)
@@ -80,8 +85,7 @@ bool SelectGE(HDC dc, GE* ge)
     (ge->prevSelected ? ge->prevSelected->nextSelected : list.selectedHead) = ge;
     ++list.selectedCount;
     ++list.selectedPerType[ge->type];
-    NoteSelectionChange();
-    UpdateSelectionMarks(dc, ge);
+    NoteSelectionChange(dc, ge);
     return true;
 }
 
@@ -96,8 +100,7 @@ bool DeselectGE(HDC dc, GE* ge)
     ge->nextSelected = ge->prevSelected = nullptr;
     --list.selectedCount;
     --list.selectedPerType[ge->type];
-    NoteSelectionChange();
-    EraseSelectionMarks(dc, ge);
+    NoteSelectionChange(dc, ge);
     return true;
 }
 
@@ -162,61 +165,11 @@ void UpdateAllMarkRects(HDC dc)
 void HighlightGE(HDC dc, GE* ge)
 {
     ge->flags |= GEF_HIGHLIGHT;
-    UpdateSelectionMarks(dc, ge);
+    NoteMarkChange(dc, ge);
 }
 
 void UnhighlightGE(HDC dc, GE* ge)
 {
     ge->flags &= ~GEF_HIGHLIGHT;
-    UpdateSelectionMarks(dc, ge);
-}
-
-void UpdateSelectionMarks(HDC dc, GE* ge)
-{
-    ShowFrames(dc, ge, ge->Has(GEF_HIGHLIGHT), kSelectedGE.Passes(ge));
-}
-
-void EraseSelectionMarks(HDC dc, GE* ge)
-{
-    ShowFrames(dc, ge, false, false);
-}
-
-void ResetSelectionMarks(HDC dc, GE* ge)
-{
-    if (dc != GetActiveDocDC())
-        return;
-    ge->flags &= ~(GEF_MARKDRAWN | GEF_HIGHLIGHTDRAWN);
-    UpdateSelectionMarks(dc, ge);
-}
-
-void DrawAllSelectionMarks(HDC dc)
-{
-    const HiddenCursor hidden;
-    for (GE* ge : Selection(dc))
-        UpdateSelectionMarks(dc, ge);
-}
-
-void EraseAllSelectionMarks(HDC dc)
-{
-    const HiddenCursor hidden;
-    for (GE* ge : Selection(dc))
-        EraseSelectionMarks(dc, ge);
-}
-
-void DrawXorFrame(HDC dc, const RECT& frame, int penStyle, FrameColor color)
-{
-    if (IsEmpty(frame))
-        return;
-    // Nothing of the context's state may matter, or drawing the frame again would not erase it. A pen without
-    // width is one pixel wide, and plain GDI does not see the world transform.
-    const OwnedPen pen{CreatePen(penStyle, 0, static_cast<COLORREF>(color))};
-    const Selected selectedPen{dc, pen};
-    const Selected selectedBrush{dc, GetStockObject(NULL_BRUSH)};
-    const int mix = SetROP2(dc, R2_XORPEN);
-    const int background = SetBkMode(dc, TRANSPARENT);
-    const POINT corners[] = {
-        TopLeft(frame), {frame.right, frame.top}, BottomRight(frame), {frame.left, frame.bottom}};
-    Polygon(dc, corners, std::size(corners));
-    SetBkMode(dc, background);
-    SetROP2(dc, mix);
+    NoteMarkChange(dc, ge);
 }

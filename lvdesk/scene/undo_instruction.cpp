@@ -167,9 +167,8 @@ private:
     void Update(GE* ge)
     {
         dirty_ = Union(dirty_, ge->markRect);
-        EraseSelectionMarks(dc_, ge);
         UpdateGE(dc_, ge);
-        UpdateSelectionMarks(dc_, ge);
+        NoteMarkChange(dc_, ge);
         dirty_ = Union(dirty_, ge->markRect);
     }
 

@@ -10,7 +10,7 @@ TEST(Messages, ShowTheirRowAndReportTheAnswer)
     const MessageBoxes boxes{IDNO, IDYES};
     EXPECT_FALSE(ShowMessageBox(nullptr, MSG_CANNOT_UNDO));
     EXPECT_TRUE(ShowMessageBox(nullptr, MSG_OVERWRITE_FILE, "A.WSC"));
-    EXPECT_FALSE(ShowMessageBox(nullptr, MessageId{40}));
+    EXPECT_FALSE(ShowMessageBox(nullptr, MessageId{-1}));
 
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[0].title, "Undo Warning");

@@ -1,5 +1,6 @@
 #include "lvdesk/scene/selection.h"
 
+#include "lvdesk/render/selection_marks.h"
 #include "lvdesk/scene/update.h"
 #include "tests/support/undo_check.h"
 

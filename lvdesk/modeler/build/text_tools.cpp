@@ -2,7 +2,9 @@
 
 #include "common/guards.h"
 #include "lvdesk/base/app.h"
+#include "lvdesk/base/messages.h"
 #include "lvdesk/base/status.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/dialogs/object/text_edit.h"
 #include "lvdesk/modeler/build/build_strings.h"
 #include "lvdesk/modeler/build/builder.h"
@@ -65,11 +67,15 @@ bool ReplaceLines(HDC dc, GE* ge, const TextLines& lines)
     draft.data.text.runCount = 0;
     const OnExit release{[&] { FreeGETypeData(GE_TEXT, draft.data); }};
     const POINT start = ge->Position() + GetTextRunOrigin(ge, 0, EmSize(dc, ge->data.text));
-    if (!SetRuns(&draft, lines, start) || !CenterTextGE(dc, &draft))
+    if (!SetRuns(&draft, lines, start))
         return false;
+    if (!CenterTextGE(dc, &draft)) {
+        ShowMessageBox(nullptr, MSG_BAD_FONT);
+        return false;
+    }
 
     BeginUndoStep(dc);
-    if (!RecordUndo(dc, ge, UNDO_TEXT_EDIT))
+    if (!RunWithUndoQuestion(dc, [&] { return RecordUndo(dc, ge, UNDO_TEXT_EDIT); }))
         return false;
     std::swap(ge->data, draft.data);
     ComposeWorldTransform(ge);
