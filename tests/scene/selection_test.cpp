@@ -68,6 +68,23 @@ TEST_F(Marks, TheirRectangleHasAMarginALeastSizeAndStaysInView)
     }
 }
 
+// The element's rectangle may change while its frames are up; they come off where they were drawn.
+TEST_F(Marks, FollowTheirRectangleAndLeaveNothingWhereItWas)
+{
+    GE* const ge = InsertGE(dc, CreateGE(GE_RECT), nullptr);
+    ge->markRect = {120, 120, 600, 600};
+    SelectGE(dc, ge);
+    HighlightGE(dc, ge);
+    ge->markRect = {480, 480, 1080, 1080};
+    UpdateSelectionMarks(dc, ge);
+    GdiFlush();
+    EXPECT_EQ(bitmap.Row(45)[10], 0u) << "a frame stayed where the rectangle was";
+    EXPECT_NE(bitmap.Row(45)[90], 0u);
+
+    DeselectGE(dc, ge);
+    EXPECT_EQ(PixelsOf(0), 100 * 100);
+}
+
 TEST_F(Marks, AreADottedAndASolidFrameThatLeaveNothingBehind)
 {
     GE* const ge = InsertGE(dc, CreateGE(GE_RECT), nullptr);
