@@ -4,6 +4,7 @@
 #include "common/owner.h"
 #include "common/rect.h"
 #include "lvdesk/base/app.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/list.h"
 #include "lvdesk/scene/selection.h"
 
@@ -97,7 +98,9 @@ void OnBatchEnd()
 
 void ShowSelectionOnScreen()
 {
-    SetSelectionListener({OnSelectionChange, OnBatchEnd, ForgetSelectionMarks});
+    SetScreenListener({OnSelectionChange, OnBatchEnd,
+                       [](HDC dc, const RECT& area) { InvalidateSceneRect(dc, area); },
+                       ForgetSelectionMarks});
 }
 
 void UpdateSelectionMarks(HDC dc, GE* ge)

@@ -10,12 +10,7 @@ constexpr int kMarkMargin = 5;
 constexpr int kLeastMarkSide = 50;
 constexpr int kViewInset = 2;
 
-SelectionListener gListener{};
-
-struct {
-    int depth = 0;
-    bool changed = false;
-} gBatch;
+int gBatchDepth = 0;
 
 void NoteSelectionChange(HDC dc, GE* ge)
 {
@@ -40,39 +35,20 @@ constexpr TypeChoice kAllTypes = [] {
 
 } // namespace
 
-void SetSelectionListener(const SelectionListener& listener)
-{
-    gListener = listener;
-}
-
-void NoteMarkChange(HDC dc, GE* ge)
-{
-    if (gBatch.depth > 0)
-        gBatch.changed = true;
-    if (gListener.changed)
-        gListener.changed(dc, ge);
-}
-
-void NoteSceneEnding(HDC dc)
-{
-    if (gListener.sceneEnding)
-        gListener.sceneEnding(dc);
-}
-
 SelectionBatch::SelectionBatch()
 {
-    ++gBatch.depth;
+    ++gBatchDepth;
 }
 
 SelectionBatch::~SelectionBatch()
 {
-    if (--gBatch.depth == 0 && std::exchange(gBatch.changed, false) && gListener.batchEnded)
-        gListener.batchEnded();
+    if (--gBatchDepth == 0)
+        NoteBatchEnd();
 }
 
 bool IsSelectionBatchOpen()
 {
-    return gBatch.depth > 0;
+    return gBatchDepth > 0;
 }
 
 bool SelectGE(HDC dc, GE* ge)

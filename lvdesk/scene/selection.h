@@ -1,29 +1,15 @@
 // Which elements are selected and highlighted, and the rectangle in which their marks are shown.
 //
 // The marks themselves belong to the layer that owns the screen (render/selection_marks.h). It listens: each
-// change of an element's selection, highlight or mark rectangle that this folder makes is told to it at once.
+// change of an element's selection, highlight or mark rectangle that this folder makes is told to it at once
+// (screen_listener.h).
 #pragma once
 
 #include "common/guards.h"
 #include "lvdesk/scene/list.h"
+#include "lvdesk/scene/screen_listener.h"
 
 #include <array>
-
-struct SelectionListener {
-    // The element's selection, highlight or `markRect` has just changed.
-    void (*changed)(HDC dc, GE* ge);
-    // The outermost SelectionBatch in which something changed has ended.
-    void (*batchEnded)();
-    // The scene is about to go, with its elements.
-    void (*sceneEnding)(HDC dc);
-};
-
-// Null members, as at start, hear nothing: a scene without a screen shows no marks.
-void SetSelectionListener(const SelectionListener& listener);
-
-// Tell the listener of a change.
-void NoteMarkChange(HDC dc, GE* ge);
-void NoteSceneEnding(HDC dc);
 
 // Put one around a loop that selects or deselects, so that the listener can treat its changes as one.
 class [[nodiscard]] SelectionBatch : Pinned {

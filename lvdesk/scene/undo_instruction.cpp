@@ -154,7 +154,7 @@ public:
             else if (kSelectableGE.TopLevel().Passes(ge))
                 SelectGE(dc_, ge);
         }
-        InvalidateSceneRect(dc_, dirty_);
+        NoteAreaChange(dc_, dirty_);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/modeler/build/build_strings.h"
 #include "lvdesk/render/rulers.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"

@@ -10,6 +10,7 @@
 #include "lvdesk/modeler/build/builder.h"
 #include "lvdesk/modeler/build/text_lines.h"
 #include "lvdesk/render/grid.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/render/xor_feedback.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/undo.h"

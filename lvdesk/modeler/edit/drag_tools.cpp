@@ -10,6 +10,7 @@
 #include "lvdesk/modeler/edit/guides.h"
 #include "lvdesk/render/draw.h"
 #include "lvdesk/render/grid.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/render/selection_marks.h"
 #include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/render/xor_drawing.h"

@@ -11,6 +11,7 @@
 #include "lvdesk/modeler/edit/edit_strings.h"
 #include "lvdesk/modeler/edit/edit_zones.h"
 #include "lvdesk/modeler/edit/vertex_editor.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/render/selection_marks.h"
 #include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/render/xor_drawing.h"

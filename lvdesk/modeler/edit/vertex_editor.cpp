@@ -7,6 +7,7 @@
 #include "lvdesk/dialogs/object/bezier_node.h"
 #include "lvdesk/modeler/edit/edited_element.h"
 #include "lvdesk/render/grid.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/render/selection_marks.h"
 #include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/render/xor_drawing.h"

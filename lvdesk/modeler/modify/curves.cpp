@@ -3,6 +3,7 @@
 #include "common/numeric.h"
 #include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/geometry/subpath.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/outline.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"

@@ -2,6 +2,7 @@
 
 #include "lvdesk/base/messages.h"
 #include "lvdesk/dialogs/kit/undo_question.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/list.h"
 #include "lvdesk/scene/structure.h"

@@ -1,6 +1,7 @@
 #include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/dialogs/object/text_edit.h"
 #include "lvdesk/dialogs/settings/preferences.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
