@@ -141,11 +141,6 @@ bool IsHighlightShown(HDC dc, const GE* ge)
     return marks && marks->frames[kHighlightFrame];
 }
 
-bool AreMarksShown(HDC dc, const GE* ge)
-{
-    return Find(dc, ge) != nullptr;
-}
-
 void ForgetSelectionMarks(HDC dc)
 {
     std::erase_if(gMarks.shown, [=](const ShownMarks& marks) { return marks.dc == dc; });

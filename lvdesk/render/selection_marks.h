@@ -22,8 +22,6 @@ void EraseAllSelectionMarks(HDC dc);
 
 // Whether the element's highlight frame is on the screen.
 bool IsHighlightShown(HDC dc, const GE* ge);
-// Whether any frame of the element is on the screen.
-bool AreMarksShown(HDC dc, const GE* ge);
 
 // Before the window goes: what was drawn on it no longer needs taking off.
 void ForgetSelectionMarks(HDC dc);
