@@ -3,6 +3,8 @@
 #include "common/guards.h"
 #include "common/path.h"
 
+#include <utility>
+
 App gApp;
 
 namespace {
@@ -13,6 +15,7 @@ struct {
 } gActiveDocument;
 
 bool gSendingCommand = false;
+bool gCommandsChanged = false;
 
 } // namespace
 
@@ -36,10 +39,14 @@ DocumentKind GetActiveDocKind()
     return gActiveDocument.kind;
 }
 
-void RefreshMenus()
+void NoteCommandsChanged()
 {
-    if (gApp.frame)
-        SendMessageA(gApp.frame, WM_REFRESH_MENUS, 0, 0);
+    gCommandsChanged = true;
+}
+
+bool TakeCommandsChanged()
+{
+    return std::exchange(gCommandsChanged, false);
 }
 
 void SendCommand(UINT command)

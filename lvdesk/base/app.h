@@ -31,11 +31,12 @@ void SetActiveDocument(HDC dc, DocumentKind kind);
 HDC GetActiveDocDC();
 DocumentKind GetActiveDocKind();
 
-// Sent to the frame by RefreshMenus.
-constexpr UINT WM_REFRESH_MENUS = WM_APP + 1;
-
-// Has the frame bring the menus and bar buttons in line with the active document.
-void RefreshMenus();
+// Marks that what the commands apply to may have changed: the selection, the zoom, the bars, the active
+// document. It touches no window, so it costs nothing to call at every change; the frame brings the bar
+// buttons in line once, when the message at hand is done (TakeCommandsChanged), and the menus when they open.
+void NoteCommandsChanged();
+// True once for all that were noted since it was last asked.
+bool TakeCommandsChanged();
 
 // Has the frame carry out a command for the program's own code. Unlike a command that another program posts,
 // it runs in the middle of another command too.

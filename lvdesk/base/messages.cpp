@@ -24,6 +24,7 @@ enum TitleString : UINT {
     kMemoryTitle = 901,
     kClassTitle = 902,
     kSignonTitle = 903,
+    kFontTitle = 904,
 };
 
 struct MessageRow {
@@ -77,6 +78,8 @@ constexpr MessageRow kMessages[] = {
     {MSG_FILE_UNWRITABLE, kWarning, 641, kFileTitle},
     {MSG_NO_PRINTER, kWarning, 642, kPrinterTitle},
     {MSG_FILES_MISSING, kWarning, 643, kFileTitle},
+    // Task-modal, since it comes up where no window is at hand to own it.
+    {MSG_BAD_FONT, kWarning | MB_TASKMODAL, 644, kFontTitle},
 };
 
 constexpr size_t kMaxTextLength = 251;

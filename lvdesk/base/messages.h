@@ -50,6 +50,7 @@ enum MessageId : int {
     MSG_FILE_UNWRITABLE = 40,
     MSG_NO_PRINTER = 41,
     MSG_FILES_MISSING = 42,
+    MSG_BAD_FONT = 43,
 };
 
 // Shows the message with `first` and `second` in place of its "%s". True for OK or Yes; false for No,

@@ -3,6 +3,7 @@
 #include "lvdesk/base/messages.h"
 #include "lvdesk/files/element_transfer.h"
 #include "lvdesk/files/stored/stored_clip.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/text_layout.h"
 #include "lvdesk/scene/update.h"
 #include "lvdesk/scene/view.h"

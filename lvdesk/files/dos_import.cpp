@@ -3,6 +3,7 @@
 #include "common/file.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/messages.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/files/dos/dos_scene.h"
 #include "lvdesk/files/element_transfer.h"
@@ -123,7 +124,11 @@ bool LayOutText(HDC dc, DosObject& object, const ChooseFace& chooseFace)
         return false;
     }
     const Restore placement{ge->Placement()};
-    return CenterTextGE(dc, ge).has_value();
+    if (!CenterTextGE(dc, ge)) {
+        ShowMessageBox(nullptr, MSG_BAD_FONT);
+        return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -145,3 +145,12 @@ bool RenderSceneArea(HDC dc, const RECT& area)
     const RECT pixels = PixelsUnder(DeviceMapping(dc), area);
     return RenderFinal(dc, pixels, Height(pixels)) != RenderOutcome::Failed;
 }
+
+void InvalidateSceneRect(HDC dc, const RECT& logical, int marginPixels)
+{
+    const HWND window = ZelWindowFromDC(dc);
+    if (!window || IsEmpty(logical))
+        return;
+    const RECT pixels = Inflated(ToDevice(dc, logical), marginPixels, marginPixels);
+    InvalidateRect(window, &pixels, FALSE);
+}

@@ -18,3 +18,7 @@ bool RenderAreaToWindow(HWND window, HDC dc, const RECT& area);
 // Renders at final quality into any registered context that stands for a scene. True when done, or
 // stopped by the user.
 bool RenderSceneArea(HDC dc, const RECT& area);
+
+// Has the scene's window repaint a logical rectangle and a margin of pixels around it, without erasing.
+// Does nothing for an empty rectangle or a scene without a window.
+void InvalidateSceneRect(HDC dc, const RECT& logical, int marginPixels = 2);

@@ -35,6 +35,19 @@ void FreeCursor()
     ClipCursor(nullptr);
 }
 
+void SetWindowCursor(HDC key, HCURSOR cursor)
+{
+    SetCursor(cursor);
+    if (HCURSOR* const remembered = RememberedCursor(key))
+        *remembered = cursor;
+}
+
+HCURSOR GetWindowCursor(HDC key)
+{
+    const HCURSOR* const remembered = RememberedCursor(key);
+    return remembered ? *remembered : LoadCursorA(nullptr, IDC_ARROW);
+}
+
 void SetToolCursor(HDC dc, const char* name)
 {
     const HCURSOR cursor = LoadCursorA(gApp.instance, name);

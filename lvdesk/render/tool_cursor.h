@@ -7,6 +7,11 @@
 constexpr UINT_PTR kBlinkTimer = 101;
 constexpr UINT kBlinkMilliseconds = 400;
 
+// Shows the cursor and remembers it for the document's window.
+void SetWindowCursor(HDC key, HCURSOR cursor);
+// Null before any was set; the arrow for a key that has no document.
+HCURSOR GetWindowCursor(HDC key);
+
 // Keeps the cursor inside the part of the viewport that the window shows.
 void ConfineCursorToView(HDC dc);
 void FreeCursor();

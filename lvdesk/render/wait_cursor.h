@@ -1,7 +1,8 @@
 // The hourglass over a document's window, for one scope.
 #pragma once
 
-#include "lvdesk/scene/registry.h"
+#include "common/guards.h"
+#include "lvdesk/render/tool_cursor.h"
 
 class [[nodiscard]] WaitCursor : Pinned {
 public:

@@ -28,25 +28,27 @@ void SetLayerSettings(HDC dc, const LayerSettings& layers)
     SetSceneModified(dc);
 }
 
-void MoveToLayer(HDC dc, LayerScope scope, int layer)
+bool MoveToLayer(HDC dc, LayerScope scope, int layer)
 {
     const SelectionBatch batch;
     BeginUndoStep(dc);
     for (GE* ge : ElementsIn(dc, scope)) {
         if (!RecordUndo(dc, ge, UNDO_LAYER_CHANGE))
-            return;
+            return false;
         SetGroupLayer(dc, ge, layer);
     }
+    return true;
 }
 
-void DeleteFromLayer(HDC dc, LayerScope scope, int layer)
+bool DeleteFromLayer(HDC dc, LayerScope scope, int layer)
 {
     const SelectionBatch batch;
     BeginUndoStep(dc);
     for (GE* ge : ElementsIn(dc, scope)) {
         if (ge->layer == layer && !DeleteGE(dc, ge))
-            return;
+            return false;
     }
+    return true;
 }
 
 void SelectLayer(HDC dc, int layer)

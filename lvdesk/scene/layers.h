@@ -13,8 +13,9 @@ void SetLayerSettings(HDC dc, const LayerSettings& layers);
 enum class LayerScope { All, Selected };
 
 // Each is an undo step of its own, or none when it finds no element.
-void MoveToLayer(HDC dc, LayerScope scope, int layer);
-void DeleteFromLayer(HDC dc, LayerScope scope, int layer);
+// False when memory runs out: see TakeUndoShortage.
+bool MoveToLayer(HDC dc, LayerScope scope, int layer);
+bool DeleteFromLayer(HDC dc, LayerScope scope, int layer);
 
 // Adds to the selection.
 void SelectLayer(HDC dc, int layer);

@@ -226,31 +226,31 @@ bool RecordChange(HDC dc, const GEProps& before, const GEProps& after, GE* ge)
 }
 
 // Changes copies of the element and its members, one at a time; `parent` is the copy of its group.
-std::optional<RECT> TrialBounds(HDC dc, const GEProps& before, const GEProps& after, const GE* ge, GE* parent)
+PropsTrial TrialBounds(HDC dc, const GEProps& before, const GEProps& after, const GE* ge, GE* parent)
 {
     const OwnedGE copy = CopyGE(ge);
     if (!copy)
-        return {};
+        return {{}, PropsFailure::NoMemory};
     copy->parent = parent;
     if (!parent)
         MergePlacement(before.placement, after.placement, copy.get());
     if (!MergeLook(dc, before, after, copy.get()))
-        return {};
+        return {{}, PropsFailure::UnmeasurableText};
     if (ge->type != GE_GROUP) {
         const Restore withoutPicture{skipImageCache, true};
         copy->attr.fillKind = FILL_PLAIN;
         UpdateGE(dc, copy.get());
-        return copy->fullBounds;
+        return {copy->fullBounds, PropsFailure::None};
     }
 
     RECT bounds{};
     for (const GE* member : Members(ge)) {
-        const std::optional<RECT> part = TrialBounds(dc, before, after, member, copy.get());
-        if (!part)
-            return {};
-        bounds = Union(bounds, *part);
+        const PropsTrial part = TrialBounds(dc, before, after, member, copy.get());
+        if (!part.bounds)
+            return part;
+        bounds = Union(bounds, *part.bounds);
     }
-    return bounds;
+    return {bounds, PropsFailure::None};
 }
 
 } // namespace
@@ -303,21 +303,21 @@ bool MergeGEProps(HDC dc, const GEProps& before, const GEProps& after, GE* ge)
     return MergeLook(dc, before, after, ge);
 }
 
-bool ApplyGEProps(HDC dc, const GEProps& before, const GEProps& after, GE* ge)
+PropsFailure ApplyGEProps(HDC dc, const GEProps& before, const GEProps& after, GE* ge)
 {
     BeginUndoStep(dc);
     if (!RecordChange(dc, before, after, ge))
-        return false;
+        return PropsFailure::NoMemory;
     if (!MergeGEProps(dc, before, after, ge)) {
         RollBackUndoStep(dc);
-        return false;
+        return PropsFailure::UnmeasurableText;
     }
     UpdateGE(dc, ge);
     SetSceneModified(dc);
-    return true;
+    return PropsFailure::None;
 }
 
-std::optional<RECT> BoundsWithProps(HDC dc, const GEProps& before, const GEProps& after, const GE* ge)
+PropsTrial BoundsWithProps(HDC dc, const GEProps& before, const GEProps& after, const GE* ge)
 {
     return TrialBounds(dc, before, after, ge, nullptr);
 }

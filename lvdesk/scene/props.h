@@ -31,12 +31,19 @@ void SetDefaultProps(HDC dc, const GEProps& props);
 
 // Writes what differs between `before` and `after`, so that the members of a group keep all that the user
 // did not touch. It records and updates nothing. False when a text cannot be laid out in its new font, which
-// the user has been told.
+// the caller tells the user of (MSG_BAD_FONT).
 bool MergeGEProps(HDC dc, const GEProps& before, const GEProps& after, GE* ge);
 
-// The same for an element of the scene, as one undo step; it is updated but not repainted. False, with the
-// scene as it was, on failure.
-bool ApplyGEProps(HDC dc, const GEProps& before, const GEProps& after, GE* ge);
+enum class PropsFailure : uint8_t { None, NoMemory, UnmeasurableText };
 
-// The `fullBounds` that the element would have after the change. Nothing when the change would fail.
-std::optional<RECT> BoundsWithProps(HDC dc, const GEProps& before, const GEProps& after, const GE* ge);
+// The same for an element of the scene, as one undo step; it is updated but not repainted. A failure leaves
+// the scene as it was; for lack of memory for its history, see TakeUndoShortage.
+PropsFailure ApplyGEProps(HDC dc, const GEProps& before, const GEProps& after, GE* ge);
+
+struct PropsTrial {
+    std::optional<RECT> bounds; // nothing when the change would fail
+    PropsFailure failure;
+};
+
+// The `fullBounds` that the element would have after the change.
+PropsTrial BoundsWithProps(HDC dc, const GEProps& before, const GEProps& after, const GE* ge);

@@ -1,6 +1,7 @@
 #include "lvdesk/scene/registry.h"
 
 #include "gdx32/gdx32.h"
+#include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/undo.h"
 #include "lvdesk/scene/view.h"
 
@@ -54,6 +55,8 @@ SceneRecords* RegisterScene(HDC key, const SceneHeader& settings)
     return scene;
 }
 
+} // namespace
+
 HCURSOR* RememberedCursor(HDC key)
 {
     if (SceneRecords* const scene = FindScene(key))
@@ -61,8 +64,6 @@ HCURSOR* RememberedCursor(HDC key)
     ImageWindowRecord* const image = GetWindowRecord(key);
     return image ? &image->cursor : nullptr;
 }
-
-} // namespace
 
 SceneHeader* CreateScene(HDC key)
 {
@@ -92,6 +93,7 @@ bool DestroyScene(HDC key)
     const ZelPtr<SceneRecords> scene{FindScene(key)};
     if (!scene)
         return false;
+    NoteSceneEnding(key);
     if (!scene->view.isClone) {
         FreeUndoStack(key);
         ZelMemFree(scene->view.undo);
@@ -178,17 +180,4 @@ void ClearSceneModified(HDC key)
 {
     if (SceneRecords* const scene = FindScene(key))
         scene->view.modified = false;
-}
-
-void SetWindowCursor(HDC key, HCURSOR cursor)
-{
-    SetCursor(cursor);
-    if (HCURSOR* const remembered = RememberedCursor(key))
-        *remembered = cursor;
-}
-
-HCURSOR GetWindowCursor(HDC key)
-{
-    const HCURSOR* const remembered = RememberedCursor(key);
-    return remembered ? *remembered : LoadCursorA(nullptr, IDC_ARROW);
 }

@@ -95,7 +95,5 @@ ViewRecord& ViewOf(HDC key);
 void SetSceneModified(HDC key);
 void ClearSceneModified(HDC key);
 
-// Shows the cursor and remembers it for the document's window.
-void SetWindowCursor(HDC key, HCURSOR cursor);
-// Null before any was set; the arrow for a key that has no document.
-HCURSOR GetWindowCursor(HDC key);
+// Where the document keeps the cursor of its window; null for a key that has no document.
+HCURSOR* RememberedCursor(HDC key);

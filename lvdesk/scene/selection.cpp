@@ -1,6 +1,5 @@
 #include "lvdesk/scene/selection.h"
 
-#include "common/owner.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/scene/view.h"
 
@@ -11,21 +10,12 @@ constexpr int kMarkMargin = 5;
 constexpr int kLeastMarkSide = 50;
 constexpr int kViewInset = 2;
 
-// The one style of GEF_HIGHLIGHTDRAWN in use.
-constexpr GEFlags kSolidHighlightDrawn = 0x20;
+int gBatchDepth = 0;
 
-struct {
-    int depth = 0;
-    bool changed = false;
-} gBatch;
-
-void NoteSelectionChange()
+void NoteSelectionChange(HDC dc, GE* ge)
 {
-    if (gBatch.depth == 0)
-        return RefreshMenus();
-    // Talking to the window system is slow, so a batch that changes nothing leaves the cursor alone.
-    if (!std::exchange(gBatch.changed, true))
-        ShowCursor(FALSE);
+    NoteCommandsChanged();
+    NoteMarkChange(dc, ge);
 }
 
 void GrowToAtLeast(LONG& low, LONG& high, LONG least)
@@ -34,18 +24,6 @@ void GrowToAtLeast(LONG& low, LONG& high, LONG least)
     if (missing > 0) {
         low -= (missing + 1) / 2;
         high += (missing + 1) / 2;
-    }
-}
-
-void ShowFrames(HDC dc, GE* ge, bool highlight, bool selection)
-{
-    if (highlight != ge->Has(GEF_HIGHLIGHTDRAWN)) {
-        DrawXorFrame(dc, ge->markRect, PS_SOLID, FrameColor::Highlight);
-        ge->SetFlags(GEF_HIGHLIGHTDRAWN, highlight ? kSolidHighlightDrawn : 0);
-    }
-    if (selection != ge->Has(GEF_MARKDRAWN)) {
-        DrawXorFrame(dc, ge->markRect, PS_DOT, FrameColor::Selection);
-        ge->flags ^= GEF_MARKDRAWN;
     }
 }
 
@@ -59,15 +37,18 @@ constexpr TypeChoice kAllTypes = [] {
 
 SelectionBatch::SelectionBatch()
 {
-    ++gBatch.depth;
+    ++gBatchDepth;
 }
 
 SelectionBatch::~SelectionBatch()
 {
-    if (--gBatch.depth == 0 && std::exchange(gBatch.changed, false)) {
-        ShowCursor(TRUE);
-        RefreshMenus();
-    }
+    if (--gBatchDepth == 0)
+        NoteBatchEnd();
+}
+
+bool IsSelectionBatchOpen()
+{
+    return gBatchDepth > 0;
 }
 
 bool SelectGE(HDC dc, GE* ge)
@@ -80,8 +61,7 @@ bool SelectGE(HDC dc, GE* ge)
     (ge->prevSelected ? ge->prevSelected->nextSelected : list.selectedHead) = ge;
     ++list.selectedCount;
     ++list.selectedPerType[ge->type];
-    NoteSelectionChange();
-    UpdateSelectionMarks(dc, ge);
+    NoteSelectionChange(dc, ge);
     return true;
 }
 
@@ -96,8 +76,7 @@ bool DeselectGE(HDC dc, GE* ge)
     ge->nextSelected = ge->prevSelected = nullptr;
     --list.selectedCount;
     --list.selectedPerType[ge->type];
-    NoteSelectionChange();
-    EraseSelectionMarks(dc, ge);
+    NoteSelectionChange(dc, ge);
     return true;
 }
 
@@ -162,61 +141,11 @@ void UpdateAllMarkRects(HDC dc)
 void HighlightGE(HDC dc, GE* ge)
 {
     ge->flags |= GEF_HIGHLIGHT;
-    UpdateSelectionMarks(dc, ge);
+    NoteMarkChange(dc, ge);
 }
 
 void UnhighlightGE(HDC dc, GE* ge)
 {
     ge->flags &= ~GEF_HIGHLIGHT;
-    UpdateSelectionMarks(dc, ge);
-}
-
-void UpdateSelectionMarks(HDC dc, GE* ge)
-{
-    ShowFrames(dc, ge, ge->Has(GEF_HIGHLIGHT), kSelectedGE.Passes(ge));
-}
-
-void EraseSelectionMarks(HDC dc, GE* ge)
-{
-    ShowFrames(dc, ge, false, false);
-}
-
-void ResetSelectionMarks(HDC dc, GE* ge)
-{
-    if (dc != GetActiveDocDC())
-        return;
-    ge->flags &= ~(GEF_MARKDRAWN | GEF_HIGHLIGHTDRAWN);
-    UpdateSelectionMarks(dc, ge);
-}
-
-void DrawAllSelectionMarks(HDC dc)
-{
-    const HiddenCursor hidden;
-    for (GE* ge : Selection(dc))
-        UpdateSelectionMarks(dc, ge);
-}
-
-void EraseAllSelectionMarks(HDC dc)
-{
-    const HiddenCursor hidden;
-    for (GE* ge : Selection(dc))
-        EraseSelectionMarks(dc, ge);
-}
-
-void DrawXorFrame(HDC dc, const RECT& frame, int penStyle, FrameColor color)
-{
-    if (IsEmpty(frame))
-        return;
-    // Nothing of the context's state may matter, or drawing the frame again would not erase it. A pen without
-    // width is one pixel wide, and plain GDI does not see the world transform.
-    const OwnedPen pen{CreatePen(penStyle, 0, static_cast<COLORREF>(color))};
-    const Selected selectedPen{dc, pen.Get()};
-    const Selected selectedBrush{dc, GetStockObject(NULL_BRUSH)};
-    const int mix = SetROP2(dc, R2_XORPEN);
-    const int background = SetBkMode(dc, TRANSPARENT);
-    const POINT corners[] = {
-        TopLeft(frame), {frame.right, frame.top}, BottomRight(frame), {frame.left, frame.bottom}};
-    Polygon(dc, corners, std::size(corners));
-    SetBkMode(dc, background);
-    SetROP2(dc, mix);
+    NoteMarkChange(dc, ge);
 }

@@ -1,21 +1,24 @@
-// Which elements are selected, and the marks that show it.
+// Which elements are selected and highlighted, and the rectangle in which their marks are shown.
 //
-// Marks are XOR frames around `markRect`, and an element's flags record which of them are on the screen:
-// erase them before that rectangle changes, or have both the old and the new one repainted.
+// The marks themselves belong to the layer that owns the screen (render/selection_marks.h). It listens: each
+// change of an element's selection, highlight or mark rectangle that this folder makes is told to it at once
+// (screen_listener.h).
 #pragma once
 
 #include "common/guards.h"
 #include "lvdesk/scene/list.h"
+#include "lvdesk/scene/screen_listener.h"
 
 #include <array>
 
-// Put one around a loop that selects or deselects: it hides the cursor and refreshes the menus once, at its
-// end, where otherwise every change of the selection refreshes them.
+// Put one around a loop that selects or deselects, so that the listener can treat its changes as one.
 class [[nodiscard]] SelectionBatch : Pinned {
 public:
     SelectionBatch();
     ~SelectionBatch();
 };
+
+bool IsSelectionBatchOpen();
 
 // False when the element already was, or was not, selected.
 bool SelectGE(HDC dc, GE* ge);
@@ -41,16 +44,3 @@ void UpdateAllMarkRects(HDC dc);
 
 void HighlightGE(HDC dc, GE* ge);
 void UnhighlightGE(HDC dc, GE* ge);
-
-// Draws and erases frames until the screen agrees with the element's state.
-void UpdateSelectionMarks(HDC dc, GE* ge);
-void EraseSelectionMarks(HDC dc, GE* ge);
-// After a repaint has wiped the frames: draws them afresh, in the active document only.
-void ResetSelectionMarks(HDC dc, GE* ge);
-
-void DrawAllSelectionMarks(HDC dc);
-void EraseAllSelectionMarks(HDC dc);
-
-enum class FrameColor : COLORREF { Selection = 0xAAAAAA, Highlight = 0xAAAA00 };
-
-void DrawXorFrame(HDC dc, const RECT& frame, int penStyle, FrameColor color);

@@ -37,7 +37,7 @@ int NestingDepth(const GE* ge)
 // ---- Adding ----
 
 // CommitGE without the update.
-GE* AdoptGE(HDC dc, OwnedGE ge, GE* below, UndoOp op)
+GE* AdoptGE(HDC dc, OwnedGE&& ge, GE* below, UndoOp op)
 {
     if (!ge) {
         RollBackUndoStep(dc);
@@ -87,9 +87,8 @@ bool RemoveFromScene(HDC dc, GE* ge, const Remove& remove)
         return false;
     if (outermost) {
         RebuildGroupChains(dc);
-        EraseSelectionMarks(dc, outermost);
         UpdateGE(dc, outermost);
-        UpdateSelectionMarks(dc, outermost);
+        NoteMarkChange(dc, outermost);
     }
     SetSceneModified(dc);
     return true;
@@ -180,7 +179,7 @@ bool StepInOrder(HDC dc, GE* ge, bool (*step)(HDC, GE*))
 
 } // namespace
 
-GE* CommitGE(HDC dc, OwnedGE ge, GE* below, UndoOp op)
+GE* CommitGE(HDC dc, OwnedGE&& ge, GE* below, UndoOp op)
 {
     GE* const committed = AdoptGE(dc, std::move(ge), below, op);
     if (committed)

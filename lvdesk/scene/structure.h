@@ -12,8 +12,8 @@
 
 // Makes a new element part of the scene: links it directly above `below` (null: at the bottom), records it,
 // sets GEF_LIVE and the flags of its layer, and updates it. A null `ge` counts as a failure, so the result of
-// CreateGE can be passed as it is.
-GE* CommitGE(HDC dc, OwnedGE ge, GE* below, UndoOp op = UNDO_CREATE);
+// CreateGE can be passed as it is. When it cannot be recorded, `ge` still owns the element.
+GE* CommitGE(HDC dc, OwnedGE&& ge, GE* below, UndoOp op = UNDO_CREATE);
 
 // An unlinked copy with the placement, style and geometry of the element (a group's copy has no members) and
 // the name of its type. Records nothing and rolls nothing back; null when memory runs out.

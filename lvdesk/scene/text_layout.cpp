@@ -209,13 +209,8 @@ std::optional<RECT> GetTextGEBox(HDC dc, GE* ge)
         box = LinesBox(dc, ge, EmSize(dc, text).cx, [&](int run) {
             return POINT{text.runs[run].x, text.runs[run].y};
         });
-    if (!box) {
-        MessageBoxA(nullptr,
-                    "Error detected on processing the selected font!\n"
-                    "Please select another font size and/or font type.\n",
-                    "Click OK to continue", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    if (!box)
         return {};
-    }
     return Inflated(*box, ge->attr.pen.lopnWidth.x, ge->attr.pen.lopnWidth.x);
 }
 

@@ -43,8 +43,8 @@ POINT GetTextRunOrigin(const GE* ge, int run, SIZE em);
 std::optional<RECT> MeasureTextGE(HDC dc, GE* ge);
 
 // For a text whose run origins are logical points: computes the advances, lays the lines out below the first
-// and answers their box, widened by the pen. Nothing, after telling the user, when the font cannot be
-// measured.
+// and answers their box, widened by the pen. Nothing when the font cannot be measured, which the caller tells
+// the user of (MSG_BAD_FONT).
 std::optional<RECT> GetTextGEBox(HDC dc, GE* ge);
 
 // Finishes such a text: its position becomes the centre of GetTextGEBox, which is the result, and its run

@@ -1,8 +1,6 @@
 #include "lvdesk/scene/undo.h"
 
 #include "gdx32/gdx32.h"
-#include "lvdesk/base/app.h"
-#include "lvdesk/base/messages.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/scene/undo_instruction.h"
 #include "lvdesk/scene/view.h"
@@ -27,8 +25,10 @@ struct UndoArea {
     int closedCount;
     Step open;
     Step redo;
-    Step rolledBack; // kept because the failed operation may still look at its elements
-    bool suspended;  // changes go unrecorded, so none of the steps fits the scene any more
+    Step rolledBack;    // kept because the failed operation may still look at its elements
+    bool shortOfMemory; // the open step was rolled back for it
+    bool suspended;     // changes go unrecorded, so none of the steps fits the scene any more
+    bool unrecorded;    // a change has gone unrecorded since
 
     std::span<Step> Closed() { return {closed, static_cast<size_t>(closedCount)}; }
 };
@@ -67,27 +67,17 @@ void PushStep(HDC dc, Step& step)
 void CloseOpenStep(HDC dc)
 {
     UndoArea& undo = UndoOf(dc);
+    // The operation that runs without undo begins its own step.
+    if (undo.suspended && !undo.unrecorded)
+        return;
     if (undo.suspended)
         return FreeUndoStack(dc);
+    undo.shortOfMemory = false;
     FreeStep(dc, undo.rolledBack);
     if (undo.open) {
         FreeStep(dc, undo.redo);
         PushStep(dc, undo.open);
     }
-}
-
-// Whether the operation may go on.
-bool UndoAllocFailed(HDC dc)
-{
-    if (!ShowMessageBox(gApp.frame, MSG_CANNOT_UNDO)) {
-        RollBackUndoStep(dc);
-        return false;
-    }
-    UndoArea& undo = UndoOf(dc);
-    KeepNewestSteps(dc, 0);
-    FreeStep(dc, undo.redo);
-    undo.suspended = true;
-    return true;
 }
 
 const char* NameOf(std::optional<UndoOp> op)
@@ -110,11 +100,16 @@ void BeginUndoStep(HDC dc)
 bool RecordUndo(HDC dc, GE* ge, UndoOp op)
 {
     UndoArea& undo = UndoOf(dc);
-    if (undo.suspended)
+    if (undo.suspended) {
+        undo.unrecorded = true;
         return true;
+    }
     UndoInstr* const instr = AllocUndoInstr(ge, op);
-    if (!instr)
-        return UndoAllocFailed(dc);
+    if (!instr) {
+        RollBackUndoStep(dc);
+        undo.shortOfMemory = true;
+        return false;
+    }
     if (!undo.open)
         undo.open.op = op;
     instr->next = std::exchange(undo.open.instructions, instr);
@@ -126,6 +121,17 @@ bool RecordUndo(HDC dc, GE* ge, UndoOp op)
         }
     }
     return true;
+}
+
+bool TakeUndoShortage(HDC dc)
+{
+    return std::exchange(UndoOf(dc).shortOfMemory, false);
+}
+
+void SuspendUndo(HDC dc)
+{
+    FreeUndoStack(dc);
+    UndoOf(dc).suspended = true;
 }
 
 bool SetUndoOp(HDC dc, UndoOp op)
@@ -216,6 +222,7 @@ void FreeUndoStack(HDC dc)
     KeepNewestSteps(dc, 0);
     for (Step* step : {&undo.open, &undo.redo, &undo.rolledBack})
         FreeStep(dc, *step);
+    undo.shortOfMemory = undo.unrecorded = false;
     // What was deleted without a record has no instruction to free it.
     if (std::exchange(undo.suspended, false)) {
         for (GE* ge : BottomUp(dc, {GEF_DELETED}).ToVector())

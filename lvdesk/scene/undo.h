@@ -59,10 +59,16 @@ void BeginUndoStep(HDC dc);
 
 // The element must be in the list. The first instruction names the step.
 //
-// When memory runs out the user is asked whether to go on. True then means that the history is gone and the
-// rest of the operation goes unrecorded. False means that the step has been rolled back and the operation
-// must stop; it has nothing to clean up.
+// False when memory runs out: the step has then been rolled back, and the operation must stop; it has nothing
+// to clean up. The layer that talks to the user may then offer to go on without undo (SuspendUndo).
 [[nodiscard]] bool RecordUndo(HDC dc, GE* ge, UndoOp op);
+
+// True once after the open step was rolled back because memory for its records ran out.
+bool TakeUndoShortage(HDC dc);
+
+// Forgets the whole history and records nothing, so that the operation that ran short can run again and
+// finish. Recording starts again with the first step that begins after a change has gone unrecorded.
+void SuspendUndo(HDC dc);
 
 // Renames the open step; false when nothing has been recorded in it.
 bool SetUndoOp(HDC dc, UndoOp op);

@@ -152,7 +152,7 @@ public:
             else if (kSelectableGE.TopLevel().Passes(ge))
                 SelectGE(dc_, ge);
         }
-        InvalidateSceneRect(dc_, dirty_);
+        NoteAreaChange(dc_, dirty_);
     }
 
 private:
@@ -165,9 +165,8 @@ private:
     void Update(GE* ge)
     {
         dirty_ = Union(dirty_, ge->markRect);
-        EraseSelectionMarks(dc_, ge);
         UpdateGE(dc_, ge);
-        UpdateSelectionMarks(dc_, ge);
+        NoteMarkChange(dc_, ge);
         dirty_ = Union(dirty_, ge->markRect);
     }
 

@@ -265,12 +265,3 @@ RECT ToLogical(HDC dc, const RECT& device)
 {
     return RectBetween(ToLogical(dc, TopLeft(device)), ToLogical(dc, BottomRight(device)));
 }
-
-void InvalidateSceneRect(HDC dc, const RECT& logical, int marginPixels)
-{
-    const HWND window = ZelWindowFromDC(dc);
-    if (!window || IsEmpty(logical))
-        return;
-    const RECT pixels = Inflated(ToDevice(dc, logical), marginPixels, marginPixels);
-    InvalidateRect(window, &pixels, FALSE);
-}

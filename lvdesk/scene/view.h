@@ -89,7 +89,3 @@ POINT ToDevice(HDC dc, POINT logical);
 RECT ToDevice(HDC dc, const RECT& logical);
 POINT ToLogical(HDC dc, POINT device);
 RECT ToLogical(HDC dc, const RECT& device);
-
-// Has the scene's window repaint a logical rectangle and a margin of pixels around it, without erasing.
-// Does nothing for an empty rectangle or a scene without a window.
-void InvalidateSceneRect(HDC dc, const RECT& logical, int marginPixels = 2);

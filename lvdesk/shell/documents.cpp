@@ -3,6 +3,7 @@
 #include "common/guards.h"
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/messages.h"
+#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/registry.h"
 #include "lvdesk/shell/string_ids.h"
 
@@ -64,7 +65,7 @@ void DetachDocumentDC(HWND window)
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);
     ZelRemoveHandle(window, dc);
     ReleaseDC(window, dc);
-    RefreshMenus();
+    NoteCommandsChanged();
 }
 
 HDC DocumentDC(HWND window)

@@ -115,7 +115,8 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         UpdateRecentFileMenu();
         UpdateMenus();
         return 0;
-    case WM_REFRESH_MENUS: UpdateBarButtons(); return 0;
+    // A dialog or a menu of the frame has its own message loop, and its work may change the selection.
+    case WM_ENTERIDLE: UpdateNotedBarButtons(); break;
     // Another program may have changed the clipboard.
     case WM_ACTIVATEAPP: UpdateBarButtons(); break;
     case WM_MENUSELECT: ShowMenuHelp(LOWORD(wParam)); return 0;

@@ -88,7 +88,7 @@ void OnActivate(HDC dc, bool active)
     SetActiveDocument(active ? dc : nullptr, active ? DOC_IMAGE : DOC_NONE);
     if (!active)
         return;
-    RefreshMenus();
+    NoteCommandsChanged();
     ClearStatusText(PANE_POSITION);
     ClearStatusText(PANE_MESSAGE);
     ShowZoomFactor(dc);

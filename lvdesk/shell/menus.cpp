@@ -67,11 +67,18 @@ void UpdateMenus()
 
 void UpdateBarButtons()
 {
+    TakeCommandsChanged();
     const HDC dc = GetActiveDocDC();
     const CommandRules rules{dc};
     const bool minimized = dc && IsIconic(ZelWindowFromDC(dc));
     EnableBarButtons(gApp.toolbar, [&](UINT command) { return !minimized && rules.EnablesButton(command); });
     EnableBarButtons(gApp.ribbon, [&](UINT command) { return rules.EnablesButton(command); });
+}
+
+void UpdateNotedBarButtons()
+{
+    if (TakeCommandsChanged())
+        UpdateBarButtons();
 }
 
 HMENU MenuContaining(UINT command)

@@ -1,5 +1,6 @@
 #include "lvdesk/shell/pasted_text.h"
 
+#include "lvdesk/base/messages.h"
 #include "lvdesk/scene/settings.h"
 #include "lvdesk/scene/text_layout.h"
 
@@ -35,7 +36,11 @@ OwnedGE CreatePastedText(HDC dc, std::string_view text)
     const std::vector<std::string> lines = SplitPastedText(text);
     const std::vector<std::string_view> views{lines.begin(), lines.end()};
     OwnedGE ge = lines.empty() ? nullptr : CreateDefaultGE(dc, GE_TEXT);
-    if (!ge || !SetTextLines(ge->data.text, views, kPastedTextOrigin) || !CenterTextGE(dc, ge.get()))
+    if (!ge || !SetTextLines(ge->data.text, views, kPastedTextOrigin))
         return nullptr;
+    if (!CenterTextGE(dc, ge.get())) {
+        ShowMessageBox(nullptr, MSG_BAD_FONT);
+        return nullptr;
+    }
     return ge;
 }

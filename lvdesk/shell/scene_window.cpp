@@ -4,6 +4,7 @@
 #include "lvdesk/modeler/edit/zoom.h"
 #include "lvdesk/render/rulers.h"
 #include "lvdesk/render/scene_view.h"
+#include "lvdesk/render/selection_marks.h"
 #include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/input.h"
 #include "lvdesk/scene/selection.h"
@@ -45,7 +46,7 @@ void OnActivate(HWND window, HDC dc)
     SetToolMode(TOOL_IDLE);
     RepaintIfPending(window, dc);
     DrawAllSelectionMarks(dc);
-    RefreshMenus();
+    NoteCommandsChanged();
     ShowZoomFactor(dc);
     SetFocus(window);
 }
@@ -55,7 +56,7 @@ void OnDeactivate(HDC dc)
     CancelToolMode();
     EraseAllSelectionMarks(dc);
     SetActiveDocument(nullptr, DOC_NONE);
-    RefreshMenus();
+    NoteCommandsChanged();
 }
 
 // The margin of a mark is counted in pixels, so its rectangle follows the window's size.
@@ -65,7 +66,7 @@ void OnSize(HWND window, HDC dc)
         UpdateAllMarkRects(dc);
     InvalidateRect(window, nullptr, FALSE);
     // A minimised window has no use for the tool bar.
-    RefreshMenus();
+    NoteCommandsChanged();
 }
 
 void PaintScene(HDC dc, const RECT& update)
@@ -83,7 +84,7 @@ void PaintScene(HDC dc, const RECT& update)
 
     const SelectionBatch batch;
     for (GE* ge : Selection(dc)) {
-        const bool takenOffByTool = ge->Has(GEF_HIGHLIGHT) && !ge->Has(GEF_HIGHLIGHTDRAWN);
+        const bool takenOffByTool = ge->Has(GEF_HIGHLIGHT) && !IsHighlightShown(dc, ge);
         if (!takenOffByTool && Overlaps(Inflated(ge->markRect, 1, 1), update))
             ResetSelectionMarks(dc, ge);
     }
@@ -92,7 +93,7 @@ void PaintScene(HDC dc, const RECT& update)
 void OnPaint(HWND window, HDC dc)
 {
     // Whatever changes what can be done also changes the picture.
-    RefreshMenus();
+    NoteCommandsChanged();
     if (!SetViewMapping(dc)) {
         const PaintDC paint = BeginPainting(window);
         FillRect(paint.Get(), &UpdateRect(paint), static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));

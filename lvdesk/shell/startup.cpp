@@ -8,6 +8,7 @@
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/dialogs/file/file_dialogs.h"
+#include "lvdesk/render/selection_marks.h"
 #include "lvdesk/scene/undo.h"
 #include "lvdesk/shell/default_settings.h"
 #include "lvdesk/shell/fatal_error.h"
@@ -90,11 +91,13 @@ void RunMessageLoop(HACCEL accelerators)
 {
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (TwainProcessMessage(message) || TranslateMDISysAccel(gApp.client, &message) ||
-            TranslateAcceleratorA(gApp.frame, accelerators, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
+        if (!TwainProcessMessage(message) && !TranslateMDISysAccel(gApp.client, &message) &&
+            !TranslateAcceleratorA(gApp.frame, accelerators, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        // However many changes one message made, the buttons follow them once.
+        UpdateNotedBarButtons();
     }
 }
 
@@ -108,6 +111,7 @@ bool StartProgram(int showCommand)
     InitCommonControls();
     ZelInitHandles();
     InitStartupDefaults();
+    ShowSelectionOnScreen();
     return CreateMainWindows(showCommand);
 }
 

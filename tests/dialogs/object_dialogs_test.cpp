@@ -20,7 +20,7 @@ bool EditElement(HDC dc, GE* ge, const DialogScript::Script& script)
 {
     const DialogScript user{script};
     const std::optional<GEProps> edited = ShowPropsDialog(dc, PropsOf(ge), ge);
-    return edited && ApplyGEProps(dc, PropsOf(ge), *edited, ge);
+    return edited && ApplyGEProps(dc, PropsOf(ge), *edited, ge) == PropsFailure::None;
 }
 
 TEST(ObjectPreferences, OkAloneChangesNothingInAnyType)

@@ -204,6 +204,19 @@ TEST(Building, RunningOutOfMemoryAnywhereAddsAWholeElementOrNone)
     }
 }
 
+TEST(Building, ATextInAFontThatCannotBeMeasuredIsRefusedWithAMessage)
+{
+    TestScene scene;
+    scene.Header().defaultData[GE_TEXT].text.fontWidth = 0;
+    const MessageBoxes boxes;
+    Build(scene, GE_TEXT, {3000, 3000});
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].title, "Click OK to continue");
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Error detected on processing the selected font!\n"
+                                                      "Please select another font size and/or font type.\n"});
+    EXPECT_TRUE(scene.Elements().empty());
+}
+
 TEST(Building, JoinsTheRandomUndoTest)
 {
     std::vector<SceneOperation> operations = BasicSceneOperations();

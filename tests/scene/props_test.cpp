@@ -15,7 +15,8 @@ void ChangeProps(HDC dc, GE* ge, const std::function<void(GEProps&)>& change)
 {
     GEProps after = PropsOf(ge);
     change(after);
-    ExpectOneUndoStep(dc, "Chg Props", [&] { EXPECT_TRUE(ApplyGEProps(dc, PropsOf(ge), after, ge)); });
+    ExpectOneUndoStep(dc, "Chg Props",
+                      [&] { EXPECT_EQ(ApplyGEProps(dc, PropsOf(ge), after, ge), PropsFailure::None); });
 }
 
 POINT FirstLineOnPage(HDC dc, const GE* text)
@@ -119,8 +120,8 @@ void ChangeAtRandom(TestScene& scene, Dice& dice)
         after.data.text.charSpacing = dice.Between(0, 50);
     }
 
-    const std::optional<RECT> foretold = BoundsWithProps(scene, before, after, ge);
-    ASSERT_TRUE(ApplyGEProps(scene, before, after, ge));
+    const std::optional<RECT> foretold = BoundsWithProps(scene, before, after, ge).bounds;
+    ASSERT_EQ(ApplyGEProps(scene, before, after, ge), PropsFailure::None);
     EXPECT_TRUE(foretold == ge->fullBounds);
 }
 

@@ -1,5 +1,6 @@
 #include "lvdesk/scene/selection.h"
 
+#include "lvdesk/render/selection_marks.h"
 #include "lvdesk/scene/update.h"
 #include "tests/support/undo_check.h"
 
@@ -65,6 +66,23 @@ TEST_F(Marks, TheirRectangleHasAMarginALeastSizeAndStaysInView)
         SetGEMarkRect(dc.Get(), &ge);
         EXPECT_EQ(ge.markRect, mark) << bounds.left;
     }
+}
+
+// The element's rectangle may change while its frames are up; they come off where they were drawn.
+TEST_F(Marks, FollowTheirRectangleAndLeaveNothingWhereItWas)
+{
+    GE* const ge = InsertGE(dc.Get(), CreateGE(GE_RECT), nullptr);
+    ge->markRect = {120, 120, 600, 600};
+    SelectGE(dc.Get(), ge);
+    HighlightGE(dc.Get(), ge);
+    ge->markRect = {480, 480, 1080, 1080};
+    UpdateSelectionMarks(dc.Get(), ge);
+    GdiFlush();
+    EXPECT_EQ(bitmap.Row(45)[10], 0u) << "a frame stayed where the rectangle was";
+    EXPECT_NE(bitmap.Row(45)[90], 0u);
+
+    DeselectGE(dc.Get(), ge);
+    EXPECT_EQ(PixelsOf(0), 100 * 100);
 }
 
 TEST_F(Marks, AreADottedAndASolidFrameThatLeaveNothingBehind)

@@ -85,15 +85,15 @@ TEST(TextLayout, AFinishedTextIsBoundedWhereItWasTypedAlsoAfterLosingItsAdvances
         EXPECT_NEAR(ge->bounds.*edge, typed.*edge, 2);
 }
 
-TEST(TextLayout, ATextWithoutSizeIsRefusedWithAMessage)
+// Telling the user is for the caller, which may be in the middle of a paint.
+TEST(TextLayout, ATextWithoutSizeIsRefusedWithoutAMessage)
 {
     const MessageBoxes boxes;
     TestScene scene;
     const OwnedGE ge = Unfinished(scene, {"A"});
     ge->data.text.fontWidth = 0;
     EXPECT_FALSE(CenterTextGE(scene, ge.get()));
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].title, "Click OK to continue");
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST(KernedExtent, AddsPairsExtraAndOverhangsFromTheTablesGiven)

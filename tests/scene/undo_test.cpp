@@ -159,7 +159,6 @@ TEST_F(Undo, AnOperationThatRunsOutOfMemoryAndIsRefusedChangesNothing)
     for (const auto& operation : operations) {
         for (int n = 1;; ++n) {
             BeginUndoStep(scene);
-            const MessageBoxes boxes{IDNO};
             const FailingAllocation fault{n};
             const bool done = operation();
             ASSERT_NE(done, fault.Struck());
@@ -175,20 +174,23 @@ TEST_F(Undo, AnOperationThatRunsOutOfMemoryAndIsRefusedChangesNothing)
     }
 }
 
-TEST_F(Undo, GoingOnWithoutMemoryFinishesTheOperationAndEndsTheHistory)
+TEST_F(Undo, AnOperationThatRanShortRunsAgainWithoutHistoryUntilTheNextStep)
 {
     GE* const group = scene.Group({a, b});
-    BeginUndoStep(scene);
     {
-        const MessageBoxes boxes{IDYES};
-        const FailingAllocation fault{2};
-        EXPECT_TRUE(DeleteGE(scene, group));
-        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"This operation cannot be undone.  Proceed?"});
+        const FailingAllocation fault{1};
+        EXPECT_FALSE(UngroupGE(scene, group));
     }
+    EXPECT_TRUE(TakeUndoShortage(scene));
+    EXPECT_FALSE(TakeUndoShortage(scene));
+
+    SuspendUndo(scene);
+    // It begins a step of its own, which must not end the suspension before it has run.
+    EXPECT_TRUE(UngroupGE(scene, group));
     EXPECT_TRUE(IsUndoEmpty(scene));
     UndoStep(scene);
-    EXPECT_EQ(GetGEStatistics(scene).total, 0);
+    EXPECT_EQ(GetGEStatistics(scene).total, 2);
 
-    Move(scene.AddRect({1000, 1000}), {5, 5});
+    Move(a, {5, 5});
     EXPECT_STREQ(GetUndoName(scene), "Move");
 }

@@ -5,6 +5,7 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/base/tool_mode.h"
+#include "lvdesk/render/selection_marks.h"
 #include "tests/support/faults.h"
 #include "tests/support/host.h"
 #include "tests/support/message_boxes.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
     testing::UnitTest::GetInstance()->listeners().Append(new Supervisor);
     AddVectoredExceptionHandler(TRUE, ReportFault);
     WatchAllocator();
+    // As the program does, so that what a test selects is marked on its scene's window or bitmap.
+    ShowSelectionOnScreen();
     const ImportPatch messageBoxes{"MessageBoxA", MessageBoxes::Intercept};
     return RUN_ALL_TESTS();
 }

@@ -175,7 +175,7 @@ SceneOperation Change(UndoOp op, void (*change)(HDC, GE*, Dice&))
     });
 }
 
-SceneOperation OnLayer(const char* name, void (*operation)(HDC, LayerScope, int))
+SceneOperation OnLayer(const char* name, bool (*operation)(HDC, LayerScope, int))
 {
     return {name, [operation](TestScene& scene, Dice& dice) {
                 dice.Select(scene, 3);

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "lvdesk/base/app.h"
+#include "lvdesk/base/messages.h"
 #include "lvdesk/dialogs/object/object_props_ids.h"
 #include "lvdesk/dialogs/object/props_draft.h"
 #include "lvdesk/scene/registry.h"
@@ -78,7 +79,9 @@ bool CheckPropsOverflow(const PropsDraft& draft)
 {
     if (!HasPlace(draft.element))
         return true;
-    const std::optional<RECT> box = BoundsWithProps(draft.dc, draft.original, draft.Result(), draft.element);
+    const auto [box, failure] = BoundsWithProps(draft.dc, draft.original, draft.Result(), draft.element);
+    if (failure == PropsFailure::UnmeasurableText)
+        ShowMessageBox(nullptr, MSG_BAD_FONT);
     return box && !ZelGEOverflow16BitTest(draft.dc, box->left, box->top, box->right, box->bottom);
 }
 

@@ -42,7 +42,7 @@ bool MakeText(HDC dc, GE* ge, const PropsDraft& draft, LONG x, LONG y)
     text.fontWidth = x - 5 * x / 7;
     text.fontHeight = y - 5 * y / 7;
     text.charSpacing = MulDiv(x / 5, draft.SpacingInPixels().cx, 100);
-    // Measured beforehand because CenterTextGE reports a bad font in a box, and this is a paint.
+    // A font that cannot be measured shows no sample and tells nothing: this is a paint.
     return SetTextLines(text, kSampleLines, {}) && MeasureTextGE(dc, ge) && CenterTextGE(dc, ge) &&
            MeasureTextGE(dc, ge);
 }

@@ -4,6 +4,7 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/dialogs/kit/form.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/dialogs/settings/layers_ids.h"
 #include "lvdesk/scene/layers.h"
 #include "lvdesk/scene/registry.h"
@@ -140,7 +141,8 @@ bool ShowMoveLayerDialog(HDC dc)
 {
     if (!Ask(dc, gMove))
         return false;
-    MoveToLayer(dc, gMove.confirmed.scope, gMove.confirmed.index + 1);
+    RunWithUndoQuestion(dc,
+                        [&] { return MoveToLayer(dc, gMove.confirmed.scope, gMove.confirmed.index + 1); });
     return true;
 }
 
@@ -148,7 +150,8 @@ bool ShowDeleteLayerDialog(HDC dc)
 {
     if (!Ask(dc, gDelete))
         return false;
-    DeleteFromLayer(dc, gDelete.confirmed.scope, gDelete.confirmed.index + 1);
+    RunWithUndoQuestion(
+        dc, [&] { return DeleteFromLayer(dc, gDelete.confirmed.scope, gDelete.confirmed.index + 1); });
     return true;
 }
 

@@ -3,8 +3,10 @@
 #include "common/text.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/status.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/modeler/build/build_strings.h"
 #include "lvdesk/render/rulers.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
@@ -25,7 +27,8 @@ bool AddBuiltGE(HDC dc, OwnedGE ge)
 {
     ge->layer = SceneOf(dc).layers.activeLayer;
     BeginUndoStep(dc);
-    const GE* const added = CommitGE(dc, std::move(ge), GetLastGE(dc, kDrawnGE));
+    const GE* const added =
+        RunWithUndoQuestion(dc, [&] { return CommitGE(dc, std::move(ge), GetLastGE(dc, kDrawnGE)); });
     if (!added)
         return false;
     // The bounds of a level hairline have no area.

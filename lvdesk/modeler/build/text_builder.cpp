@@ -1,4 +1,5 @@
 // Text, which is typed straight into the view and finished with a click.
+#include "lvdesk/base/messages.h"
 #include "lvdesk/modeler/build/builder.h"
 #include "lvdesk/modeler/build/text_lines.h"
 #include "lvdesk/modeler/build/typed_text.h"
@@ -28,8 +29,13 @@ BuildOutcome Finish(HDC dc, GE* ge)
     FreeCursor();
 
     DropTrailingEmptyLines(lines);
-    const bool finished = !lines.empty() && SetRuns(ge, lines, origin) && CenterTextGE(dc, ge);
-    return finished ? BuildOutcome::Finished : BuildOutcome::Cancelled;
+    if (lines.empty() || !SetRuns(ge, lines, origin))
+        return BuildOutcome::Cancelled;
+    if (!CenterTextGE(dc, ge)) {
+        ShowMessageBox(nullptr, MSG_BAD_FONT);
+        return BuildOutcome::Cancelled;
+    }
+    return BuildOutcome::Finished;
 }
 
 // The first Enter only makes the first line, and an emptied line stays until the next Backspace.

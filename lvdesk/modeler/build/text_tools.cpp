@@ -2,12 +2,15 @@
 
 #include "common/guards.h"
 #include "lvdesk/base/app.h"
+#include "lvdesk/base/messages.h"
 #include "lvdesk/base/status.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/dialogs/object/text_edit.h"
 #include "lvdesk/modeler/build/build_strings.h"
 #include "lvdesk/modeler/build/builder.h"
 #include "lvdesk/modeler/build/text_lines.h"
 #include "lvdesk/render/grid.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/render/xor_feedback.h"
 #include "lvdesk/scene/transform.h"
@@ -66,11 +69,15 @@ bool ReplaceLines(HDC dc, GE* ge, const TextLines& lines)
     draft.data.text.runCount = 0;
     const OnExit release{[&] { FreeGETypeData(GE_TEXT, draft.data); }};
     const POINT start = ge->Position() + GetTextRunOrigin(ge, 0, EmSize(dc, ge->data.text));
-    if (!SetRuns(&draft, lines, start) || !CenterTextGE(dc, &draft))
+    if (!SetRuns(&draft, lines, start))
         return false;
+    if (!CenterTextGE(dc, &draft)) {
+        ShowMessageBox(nullptr, MSG_BAD_FONT);
+        return false;
+    }
 
     BeginUndoStep(dc);
-    if (!RecordUndo(dc, ge, UNDO_TEXT_EDIT))
+    if (!RunWithUndoQuestion(dc, [&] { return RecordUndo(dc, ge, UNDO_TEXT_EDIT); }))
         return false;
     std::swap(ge->data, draft.data);
     ComposeWorldTransform(ge);

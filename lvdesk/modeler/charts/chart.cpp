@@ -1,8 +1,10 @@
 #include "lvdesk/modeler/charts/chart.h"
 
 #include "lvdesk/base/app.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/modeler/charts/chart_dialog.h"
 #include "lvdesk/modeler/charts/chart_geometry.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
 
@@ -81,14 +83,8 @@ private:
     std::vector<GE*> members_; // top-most first
 };
 
-} // namespace
-
-GE* BuildChartGE(HDC dc, ChartKind kind, const ChartValues& values)
+GE* BuildChart(HDC dc, ChartKind kind, const std::vector<ChartItem>& items, const ChartValues& values)
 {
-    const std::vector<ChartItem> items = GetChartItems(kind, values, GetPageRect(dc));
-    if (items.empty())
-        return nullptr;
-
     BeginUndoStep(dc);
     ChartGroup chart{dc};
     const bool bars = kind == CHART_BAR || kind == CHART_BAR2;
@@ -106,6 +102,16 @@ GE* BuildChartGE(HDC dc, ChartKind kind, const ChartValues& values)
     if (group)
         InvalidateSceneRect(dc, group->fullBounds);
     return group;
+}
+
+} // namespace
+
+GE* BuildChartGE(HDC dc, ChartKind kind, const ChartValues& values)
+{
+    const std::vector<ChartItem> items = GetChartItems(kind, values, GetPageRect(dc));
+    if (items.empty())
+        return nullptr;
+    return RunWithUndoQuestion(dc, [&] { return BuildChart(dc, kind, items, values); });
 }
 
 void RunChartCommand(HDC dc, ChartKind kind)

@@ -4,11 +4,14 @@
 #include "common/text.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/status.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/modeler/edit/drag_math.h"
 #include "lvdesk/modeler/edit/edit_strings.h"
 #include "lvdesk/modeler/edit/guides.h"
 #include "lvdesk/render/draw.h"
 #include "lvdesk/render/grid.h"
+#include "lvdesk/render/scene_view.h"
+#include "lvdesk/render/selection_marks.h"
 #include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/selection.h"
@@ -278,7 +281,7 @@ void Release(Drag& drag)
     if (movesElement)
         InvalidateSceneRect(drag.dc, Union(drag.startArea, drag.ge->fullBounds), kRepaintMargin);
     Finish(drag);
-    RefreshMenus();
+    NoteCommandsChanged();
 }
 
 // Leaves a copy where the stand-in is, which then goes on from there.
@@ -291,13 +294,13 @@ void PlaceCopy(Drag& drag, const ToolEvent& event)
     Finish(drag);
 
     BeginUndoStep(dc);
-    GE* const copy = CloneGE(dc, source);
+    GE* const copy = RunWithUndoQuestion(dc, [&] { return CloneGE(dc, source); });
     if (!copy)
         return;
     MoveGE(copy, offset);
     UpdateGE(dc, copy);
     InvalidateSceneRect(dc, copy->fullBounds, kRepaintMargin);
-    RefreshMenus();
+    NoteCommandsChanged();
     BeginDrag(dc, copy, DragKind::Copy, event);
 }
 
@@ -313,7 +316,7 @@ void BeginDrag(HDC dc, GE* ge, DragKind kind, const ToolEvent& press)
     const DragTool& tool = kTools[static_cast<int>(kind)];
     if (kind != DragKind::Copy) {
         BeginUndoStep(dc);
-        if (!RecordUndo(dc, ge, tool.undoOp))
+        if (!RunWithUndoQuestion(dc, [&] { return RecordUndo(dc, ge, tool.undoOp); }))
             return;
     }
 
@@ -367,7 +370,7 @@ void DragGE(const ToolEvent& event)
 void FlipGE(HDC dc, GE* ge, GEFlags flip)
 {
     BeginUndoStep(dc);
-    if (!RecordUndo(dc, ge, UNDO_FLIP))
+    if (!RunWithUndoQuestion(dc, [&] { return RecordUndo(dc, ge, UNDO_FLIP); }))
         return;
 
     const auto mirror = [&] {
@@ -386,5 +389,5 @@ void FlipGE(HDC dc, GE* ge, GEFlags flip)
     }
     SetSceneModified(dc);
     InvalidateSceneRect(dc, Union(before, after), kRepaintMargin);
-    RefreshMenus();
+    NoteCommandsChanged();
 }

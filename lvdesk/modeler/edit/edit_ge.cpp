@@ -4,12 +4,15 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/status.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/dialogs/object/object_props.h"
 #include "lvdesk/modeler/build/text_tools.h"
 #include "lvdesk/modeler/edit/drag_tools.h"
 #include "lvdesk/modeler/edit/edit_strings.h"
 #include "lvdesk/modeler/edit/edit_zones.h"
 #include "lvdesk/modeler/edit/vertex_editor.h"
+#include "lvdesk/render/scene_view.h"
+#include "lvdesk/render/selection_marks.h"
 #include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/selection.h"
@@ -81,7 +84,7 @@ void Deselect(HDC dc, GE* ge)
 {
     EndHover(dc);
     DeselectGE(dc, ge);
-    RefreshMenus();
+    NoteCommandsChanged();
 }
 
 // A delete that the user will not have without undo leaves the element under the cursor, still hovered.
@@ -89,11 +92,11 @@ void Delete(HDC dc, GE* ge)
 {
     const RECT area = ge->markRect;
     BeginUndoStep(dc);
-    if (!DeleteGE(dc, ge))
+    if (!RunWithUndoQuestion(dc, [&] { return DeleteGE(dc, ge); }))
         return;
     EndHover(dc);
     InvalidateSceneRect(dc, area, kRepaintMargin);
-    RefreshMenus();
+    NoteCommandsChanged();
 }
 
 void Flip(HDC dc, GE* ge, GEFlags flip, POINT cursor)
@@ -124,12 +127,16 @@ void EditPropsGE(HDC dc, GE* ge)
 
     const RECT formerArea = ge->markRect;
     EraseSelectionMarks(dc, ge);
-    ApplyGEProps(dc, before, *after, ge);
+    PropsFailure failure = ApplyGEProps(dc, before, *after, ge);
+    if (failure == PropsFailure::NoMemory && AskToGoOnWithoutUndo(dc))
+        failure = ApplyGEProps(dc, before, *after, ge);
+    if (failure == PropsFailure::UnmeasurableText)
+        ShowMessageBox(nullptr, MSG_BAD_FONT);
     UpdateSelectionMarks(dc, ge);
     InvalidateSceneRect(dc, Union(formerArea, ge->markRect), kRepaintMargin);
     if (!ge->Has(GEF_SELECTED))
         EndHover(dc);
-    RefreshMenus();
+    NoteCommandsChanged();
 }
 
 void Press(HDC dc, const ToolEvent& event)

@@ -3,9 +3,12 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/base/status.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/dialogs/object/bezier_node.h"
 #include "lvdesk/modeler/edit/edited_element.h"
 #include "lvdesk/render/grid.h"
+#include "lvdesk/render/scene_view.h"
+#include "lvdesk/render/selection_marks.h"
 #include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/selection.h"
@@ -396,7 +399,7 @@ bool Open(HDC dc, GE* ge, EditTarget target)
     const bool inScene = target == EditTarget::SceneElement;
     if (inScene) {
         BeginUndoStep(dc);
-        if (!RecordUndo(dc, ge, UndoOpOf(ge)))
+        if (!RunWithUndoQuestion(dc, [&] { return RecordUndo(dc, ge, UndoOpOf(ge)); }))
             return false;
     }
     std::optional<EditedPath> path = CopyForEditing(ge);
@@ -427,7 +430,7 @@ void Commit(HDC dc, GE* ge, EditTarget target, EditedPath& path, bool changed)
         return;
     if (stored) {
         SetSceneModified(dc);
-        RefreshMenus();
+        NoteCommandsChanged();
     } else {
         DiscardUndoStep(dc);
     }

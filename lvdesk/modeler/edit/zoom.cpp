@@ -195,5 +195,5 @@ void ShowChangedView(HDC dc)
     UpdateAllGE(dc);
     InvalidateRect(ZelWindowFromDC(dc), nullptr, FALSE);
     ShowZoomFactor(dc);
-    RefreshMenus();
+    NoteCommandsChanged();
 }

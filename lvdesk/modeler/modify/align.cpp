@@ -1,6 +1,7 @@
 #include "lvdesk/modeler/modify/align.h"
 
 #include "common/numeric.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/geometry/subpath.h"
 #include "lvdesk/modeler/modify/placing.h"
 #include "lvdesk/scene/outline.h"
@@ -132,11 +133,13 @@ bool Align(HDC dc, const AlignParams& params, Elements elements, const GE* path)
 
 bool AlignObjectsGE(HDC dc, const AlignParams& params, Elements elements, const GE* path)
 {
-    Operation operation{dc, elements};
-    if (elements.empty() || !Align(dc, params, elements, path))
-        return false;
-    operation.Finish(UNDO_JUSTIFY, elements);
-    return true;
+    return RunWithUndoQuestion(dc, [&] {
+        Operation operation{dc, elements};
+        if (elements.empty() || !Align(dc, params, elements, path))
+            return false;
+        operation.Finish(UNDO_JUSTIFY, elements);
+        return true;
+    });
 }
 
 void ReversePath(BezierData& bezier)

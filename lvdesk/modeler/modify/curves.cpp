@@ -1,7 +1,9 @@
 #include "lvdesk/modeler/modify/curves.h"
 
 #include "common/numeric.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/geometry/subpath.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/outline.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
@@ -118,18 +120,21 @@ OwnedGE ConvertGEToBezier(HDC dc, GE* source, Bake bake)
 void ConvertToCurvesGE(HDC dc)
 {
     const SelectionBatch batch;
-    BeginUndoStep(dc);
-    for (GE* source : TopDown(dc, kSelectedGE).ToVector()) {
-        if (source->type == GE_BEZIER)
-            continue;
-        // A text of blanks stays a text: a bezier without points could never be picked again.
-        OwnedGE bezier = ConvertGEToBezier(dc, source, Bake::No);
-        if (bezier && bezier->data.bezier.path.count > 0 &&
-            !Replace(dc, {&source, 1}, std::move(bezier), source))
-            return;
-    }
-    SetUndoOp(dc, UNDO_CONVERT);
-    SetSceneModified(dc);
+    RunWithUndoQuestion(dc, [dc] {
+        BeginUndoStep(dc);
+        for (GE* source : TopDown(dc, kSelectedGE).ToVector()) {
+            if (source->type == GE_BEZIER)
+                continue;
+            // A text of blanks stays a text: a bezier without points could never be picked again.
+            OwnedGE bezier = ConvertGEToBezier(dc, source, Bake::No);
+            if (bezier && bezier->data.bezier.path.count > 0 &&
+                !Replace(dc, {&source, 1}, std::move(bezier), source))
+                return false;
+        }
+        SetUndoOp(dc, UNDO_CONVERT);
+        SetSceneModified(dc);
+        return true;
+    });
 }
 
 GE* CombineCurvesGE(HDC dc, CurveMerge merge)
@@ -151,9 +156,11 @@ GE* CombineCurvesGE(HDC dc, CurveMerge merge)
     ZelSetFillType(join ? ZEL_FILL_ALTERNATE : ZEL_FILL_WINDING);
 
     const SelectionBatch batch;
-    BeginUndoStep(dc);
-    GE* below = sources.front()->type == GE_BEZIER ? GetLastGE(dc, kAnyGE) : sources.front();
-    GE* added = Replace(dc, sources, std::move(merged), below);
+    GE* const added = RunWithUndoQuestion(dc, [&] {
+        BeginUndoStep(dc);
+        GE* below = sources.front()->type == GE_BEZIER ? GetLastGE(dc, kAnyGE) : sources.front();
+        return Replace(dc, sources, std::move(merged), below);
+    });
     if (added)
         SetUndoOp(dc, join ? UNDO_JOIN : UNDO_COMBINE);
     return added;

@@ -2,6 +2,7 @@
 
 #include "common/numeric.h"
 #include "lvdesk/base/stop_request.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/update.h"
@@ -74,7 +75,7 @@ bool AddAllCopies(HDC dc, const DuplicateParams& params, Elements elements)
 
 bool DuplicateGE(HDC dc, const DuplicateParams& params, Elements elements)
 {
-    if (!AddAllCopies(dc, params, elements))
+    if (!RunWithUndoQuestion(dc, [&] { return AddAllCopies(dc, params, elements); }))
         return false;
     // Deselects the copies that have landed out of view.
     UpdateAllGE(dc);

@@ -2,6 +2,7 @@
 
 #include "common/numeric.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/modeler/modify/curves.h"
 #include "lvdesk/modeler/modify/morph_shapes.h"
 #include "lvdesk/modeler/modify/series.h"
@@ -45,7 +46,9 @@ void BlendStyle(const Series& series, const SpaceMorphRequest& request, int inde
 
 } // namespace
 
-bool MorphGE(HDC dc, const SpaceMorphRequest& request, Elements elements, const GE* path)
+namespace {
+
+bool Morph(HDC dc, const SpaceMorphRequest& request, Elements elements, const GE* path)
 {
     if (elements.size() != 2)
         return false;
@@ -79,4 +82,11 @@ bool MorphGE(HDC dc, const SpaceMorphRequest& request, Elements elements, const 
     }
     series.Finish(operation, UNDO_MORPH, 0);
     return true;
+}
+
+} // namespace
+
+bool MorphGE(HDC dc, const SpaceMorphRequest& request, Elements elements, const GE* path)
+{
+    return RunWithUndoQuestion(dc, [&] { return Morph(dc, request, elements, path); });
 }

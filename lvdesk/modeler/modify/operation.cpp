@@ -1,6 +1,7 @@
 #include "lvdesk/modeler/modify/operation.h"
 
 #include "common/text.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/view.h"
 

@@ -1,6 +1,8 @@
 #include "lvdesk/modeler/modify/reorder.h"
 
 #include "lvdesk/base/messages.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/list.h"
 #include "lvdesk/scene/structure.h"
@@ -25,12 +27,15 @@ constexpr GEFilter kMovableGE{GEF_SELECTED, GEF_DELETED | GEF_LAYERLOCKED, true}
 
 void Reorder(HDC dc, Reordering reordering)
 {
-    BeginUndoStep(dc);
-    for (GE* ge : reordering.walk(dc, kMovableGE).ToVector()) {
-        if (!reordering.move(dc, ge))
-            return;
-        InvalidateSceneRect(dc, ge->markRect);
-    }
+    RunWithUndoQuestion(dc, [&] {
+        BeginUndoStep(dc);
+        for (GE* ge : reordering.walk(dc, kMovableGE).ToVector()) {
+            if (!reordering.move(dc, ge))
+                return false;
+            InvalidateSceneRect(dc, ge->markRect);
+        }
+        return true;
+    });
 }
 
 void RunTool(HDC dc, const ReorderTool& tool, const ToolEvent& event)

@@ -1,6 +1,7 @@
 #include "lvdesk/modeler/modify/space.h"
 
 #include "common/numeric.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/modeler/modify/series.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/update.h"
@@ -75,7 +76,9 @@ std::vector<GE*> GatherMembers(HDC dc, Operation& operation, Elements elements, 
 
 } // namespace
 
-bool SpaceObjectsGE(HDC dc, const SpaceMorphRequest& request, Elements elements, const GE* path)
+namespace {
+
+bool Space(HDC dc, const SpaceMorphRequest& request, Elements elements, const GE* path)
 {
     Operation operation{dc, elements};
     const std::vector<GE*> members = GatherMembers(dc, operation, elements, request.count);
@@ -100,4 +103,11 @@ bool SpaceObjectsGE(HDC dc, const SpaceMorphRequest& request, Elements elements,
     }
     series.Finish(operation, UNDO_SPACE, 1);
     return true;
+}
+
+} // namespace
+
+bool SpaceObjectsGE(HDC dc, const SpaceMorphRequest& request, Elements elements, const GE* path)
+{
+    return RunWithUndoQuestion(dc, [&] { return Space(dc, request, elements, path); });
 }

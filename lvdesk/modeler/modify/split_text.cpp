@@ -1,5 +1,8 @@
 #include "lvdesk/modeler/modify/split_text.h"
 
+#include "lvdesk/base/messages.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/glyph_outline.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
@@ -66,8 +69,12 @@ OwnedGE CreateTextPieceGE(HDC dc, const GE* source, const TextPiece& piece)
     text = source->data.text;
     text.runCount = 0;
     text.runs = nullptr;
-    if (!SetTextLines(text, {&piece.text, 1}, {}) || !CenterTextGE(dc, ge.get()))
+    if (!SetTextLines(text, {&piece.text, 1}, {}))
         return nullptr;
+    if (!CenterTextGE(dc, ge.get())) {
+        ShowMessageBox(nullptr, MSG_BAD_FONT);
+        return nullptr;
+    }
 
     // Both have the same transform but for the position, which makes up the difference.
     XFORM turn = source->worldXform;
@@ -118,10 +125,12 @@ SplitMode GetCoarsestSplitMode(HDC dc)
 bool SplitTextGE(HDC dc, SplitMode mode)
 {
     const SelectionBatch batch;
-    BeginUndoStep(dc);
-    for (GE* ge : BottomUp(dc, kSelectedGE).ToVector())
-        if (ge->type == GE_TEXT && ge->data.text.runCount > 0 && !SplitOneText(dc, ge, mode))
-            return false;
-    SetUndoOp(dc, UNDO_SPLIT_TEXT);
-    return true;
+    return RunWithUndoQuestion(dc, [&] {
+        BeginUndoStep(dc);
+        for (GE* ge : BottomUp(dc, kSelectedGE).ToVector())
+            if (ge->type == GE_TEXT && ge->data.text.runCount > 0 && !SplitOneText(dc, ge, mode))
+                return false;
+        SetUndoOp(dc, UNDO_SPLIT_TEXT);
+        return true;
+    });
 }

@@ -1,5 +1,7 @@
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/dialogs/object/text_edit.h"
 #include "lvdesk/dialogs/settings/preferences.h"
+#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
@@ -21,16 +23,19 @@ void Undo(const Command& command)
 void DeleteElements(HDC dc, GEFilter filter)
 {
     const SelectionBatch batch;
-    BeginUndoStep(dc);
     RECT damage{};
-    for (GE* ge : TopDown(dc, filter).ToVector()) {
-        // A member has gone with its group.
-        if (ge->Has(GEF_DELETED))
-            continue;
-        damage = Union(damage, Union(ge->fullBounds, ge->markRect));
-        if (!DeleteGE(dc, ge))
-            break;
-    }
+    RunWithUndoQuestion(dc, [&] {
+        BeginUndoStep(dc);
+        for (GE* ge : TopDown(dc, filter).ToVector()) {
+            // A member has gone with its group.
+            if (ge->Has(GEF_DELETED))
+                continue;
+            damage = Union(damage, Union(ge->fullBounds, ge->markRect));
+            if (!DeleteGE(dc, ge))
+                return false;
+        }
+        return true;
+    });
     InvalidateSceneRect(dc, damage);
 }
 

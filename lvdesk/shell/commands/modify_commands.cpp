@@ -2,6 +2,7 @@
 
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/commands.h"
+#include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/modeler/modify/align.h"
 #include "lvdesk/modeler/modify/duplicate.h"
 #include "lvdesk/modeler/modify/guide_path.h"
@@ -65,13 +66,13 @@ void RunSeriesCommand(HDC dc, SeriesState& state)
 
 void GroupCommand(HDC dc)
 {
-    if (GE* group = GroupSelectedGE(dc))
+    if (GE* group = RunWithUndoQuestion(dc, [dc] { return GroupSelectedGE(dc); }))
         SelectGE(dc, group);
 }
 
 void UngroupCommand(HDC dc)
 {
-    UngroupSelectedGE(dc);
+    RunWithUndoQuestion(dc, [dc] { return UngroupSelectedGE(dc); });
 }
 
 void AlignCommand(HDC dc)
