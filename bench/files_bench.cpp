@@ -34,9 +34,7 @@ Timing TimeSceneFile(int count)
     const double saving = BestSeconds([&] { Require(WriteSceneFile(source, "many.wsc"), "saving"); });
     std::optional<ScopedScene> opened;
     const double opening = BestSeconds(
-        [&] {
-            Require(ReadSceneFile(target, "many.wsc", StopPolling::On) == SceneReadResult::Read, "opening");
-        },
+        [&] { Require(ReadSceneFile(target, "many.wsc", StopPolling::On) == Outcome::Done, "opening"); },
         [&] { opened.emplace(target); });
     Require(GetGEList(target).count == count, "reading every element");
     return {saving, opening};
