@@ -50,6 +50,10 @@ enum MessageId : int {
     MSG_FILE_UNWRITABLE = 40,
     MSG_NO_PRINTER = 41,
     MSG_FILES_MISSING = 42,
+    MSG_NO_OUTLINE_TO_COMBINE = 43,
+    MSG_PASTE_FAILED = 44,
+    MSG_TOO_MANY_DOCUMENTS = 45,
+    MSG_PICTURE_MISSING = 46,
 };
 
 // Shows the message with `first` and `second` in place of its "%s". True for OK or Yes; false for No,

@@ -3,6 +3,7 @@
 #include "common/file.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/messages.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/files/dos/dos_scene.h"
 #include "lvdesk/files/element_transfer.h"
@@ -151,10 +152,8 @@ bool ImportDOSZELScene(HDC dc, const std::string& path, const std::string& pictu
             return false;
         stored.elements.push_back({std::move(object.ge), {stored.names.Add(picture), object.parent}});
     }
-    // Task-modal, or the user could close the window that is being filled.
-    missing.Tell([](const std::string& name) {
-        MessageBoxA(nullptr, name.c_str(), "Missing File", MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-    });
+    // The box is task-modal, or the user could close the window that is being filled.
+    missing.Tell([](const std::string& name) { ShowMessageBox(nullptr, MSG_PICTURE_MISSING, name); });
     InsertElements(dc, std::move(stored));
     return true;
 }

@@ -108,12 +108,7 @@ bool PasteText(HDC dc)
 OwnedImageDIB FailToPasteBitmap(const char* logLine)
 {
     AuxDebugPrint("%s\n", logLine);
-    MessageBoxA(nullptr,
-                "This ClipBoard Paste Operation cannot be performed successfully.\n"
-                "An alternative is to go back to the previous application, save\n"
-                "your drawing to a Lumivane standard file format, and\n"
-                "then read that file into Lumivane.",
-                "Operation Failed", MB_ICONEXCLAMATION | MB_TASKMODAL);
+    ShowMessageBox(nullptr, MSG_PASTE_FAILED);
     return nullptr;
 }
 
