@@ -3,6 +3,7 @@
 #include "common/file.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/files/dos/dos_scene.h"
@@ -120,7 +121,7 @@ bool LayOutText(HDC dc, DosObject& object, const ChooseFace& chooseFace)
     GE* const ge = object.ge.get();
     CopyText(ge->data.text.font.lfFaceName, object.font.empty() ? kDefaultFace : chooseFace(object.font));
     if (!SetTextLines(ge->data.text, LinesOf(object.text), {})) {
-        AuxDebugPrint("malloc failed in ImportInfo\n");
+        AuxDebugPrint("malloc failed in %s\n", kLogDosTexts);
         return false;
     }
     const Restore placement{ge->Placement()};

@@ -2,6 +2,7 @@
 
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/files/scene_file.h"
@@ -12,8 +13,6 @@
 #include "lvdesk/scene/view.h"
 
 namespace {
-
-constexpr const char* kCaller = "ImagePrintThread";
 
 bool gQueueBusy = false;
 
@@ -56,7 +55,7 @@ void DumpQueueEntry(const PrintJob& job)
 
 Outcome Failed(Outcome outcome, const std::string& call)
 {
-    AuxDebugPrint("%s failed in %s\n", call.c_str(), kCaller);
+    AuxDebugPrint("%s failed in %s\n", call.c_str(), kLogPrintQueue);
     return outcome;
 }
 
@@ -65,7 +64,7 @@ Outcome RenderSceneFile(const RunningJob& running)
     const PrintJob& job = running.job;
     const std::optional<StripPlan> plan = PlanStrips(job);
     if (!plan) {
-        AuxDebugPrint("%s: Error in strip computation. \n", kCaller);
+        AuxDebugPrint("%s: Error in strip computation. \n", kLogPrintQueue);
         return Outcome::Failed;
     }
     const SIZE size = job.PictureSize();
@@ -78,7 +77,7 @@ Outcome RenderSceneFile(const RunningJob& running)
         return Failed(Outcome::NoMemory, "CreateCompatibleDC()");
     const ScopedScene scene{dc};
     if (!scene)
-        return Failed(Outcome::NoMemory, "CreateSceneHeader()");
+        return Failed(Outcome::NoMemory, kLogSceneRecords);
     // No one may be there to answer a box, and a picture without some of its elements is no success.
     if (ReadSceneFile(dc, job.sceneName.c_str(), StopPolling::Off, SceneContent::Everything,
                       PictureCheck::AllOrNothing) != Outcome::Done)
@@ -95,7 +94,7 @@ Outcome RenderSceneFile(const RunningJob& running)
             SetJobStatus(running.index,
                          {JOB_ACTIVE, JOB_ERROR_NONE, 100 * strip / plan->count, running.Seconds()});
     };
-    return RenderPicture(dc, job, {.stripWritten = report}, kCaller);
+    return RenderPicture(dc, job, {.stripWritten = report}, kLogPrintQueue);
 }
 
 // The queue's file may come from anywhere, so its flags alone never get a file deleted: only the picture
@@ -129,7 +128,7 @@ void AnnounceEnd(const PrintJob& job)
 bool ProcessEntry(const RunningJob& running)
 {
     if (!SetJobStatus(running.index, {JOB_ACTIVE})) {
-        AuxDebugPrint("%s: Error writing print queue. \n", kCaller);
+        AuxDebugPrint("%s: Error writing print queue. \n", kLogPrintQueue);
         return false;
     }
     DumpQueueEntry(running.job);
