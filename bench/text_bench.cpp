@@ -48,7 +48,7 @@ Seconds Measure(int length)
     std::optional<TestScene> opened;
     seconds.opening = BestSeconds(
         [&] {
-            Require(ReadSceneFile(*opened, "long.wsc", StopPolling::On) == SceneReadResult::Read, "opening");
+            Require(ReadSceneFile(*opened, "long.wsc", StopPolling::On) == Outcome::Done, "opening");
             Require(UpdateAllGE(*opened), "measuring");
             for (GE* ge : opened->Elements())
                 Require(DrawGE(*opened, ge, DRAW_FAST), "drawing");
@@ -57,8 +57,8 @@ Seconds Measure(int length)
 
     PrintJob job{.imageName = "long.tga"};
     job.SetPictureSize({1600, 1200});
-    seconds.rendering = BestSeconds(
-        [&] { Require(RenderPicture(source, job, {}, "bench") == PrintResult::Done, "rendering"); });
+    seconds.rendering =
+        BestSeconds([&] { Require(RenderPicture(source, job, {}, "bench") == Outcome::Done, "rendering"); });
     return seconds;
 }
 

@@ -8,6 +8,9 @@ constexpr UINT kNotice = MB_ICONINFORMATION | MB_OK;
 constexpr UINT kWarning = MB_ICONEXCLAMATION | MB_OK;
 constexpr UINT kQuestion = MB_ICONQUESTION | MB_YESNO;
 constexpr UINT kStop = MB_ICONSTOP | MB_OK;
+// Until such a box is answered, no window of the program takes input: it comes in the midst of a change.
+constexpr UINT kTaskNotice = kNotice | MB_TASKMODAL;
+constexpr UINT kTaskWarning = kWarning | MB_TASKMODAL;
 
 enum TitleString : UINT {
     kRenderingTitle = 701,
@@ -21,6 +24,10 @@ enum TitleString : UINT {
     kQueueTitle = 807,
     kImageUseTitle = 808,
     kPrinterTitle = 809,
+    kIllegalOperationTitle = 810,
+    kOperationFailedTitle = 811,
+    kProgramTitle = 812,
+    kMissingFileTitle = 813,
     kMemoryTitle = 901,
     kClassTitle = 902,
     kSignonTitle = 903,
@@ -79,7 +86,11 @@ constexpr MessageRow kMessages[] = {
     {MSG_NO_PRINTER, kWarning, 642, kPrinterTitle},
     {MSG_FILES_MISSING, kWarning, 643, kFileTitle},
     // Task-modal, since it comes up where no window is at hand to own it.
-    {MSG_BAD_FONT, kWarning | MB_TASKMODAL, 644, kFontTitle},
+    {MSG_BAD_FONT, kTaskWarning, 644, kFontTitle},
+    {MSG_NO_OUTLINE_TO_COMBINE, kTaskWarning, 645, kIllegalOperationTitle},
+    {MSG_PASTE_FAILED, kTaskWarning, 646, kOperationFailedTitle},
+    {MSG_TOO_MANY_DOCUMENTS, kWarning, 647, kProgramTitle},
+    {MSG_PICTURE_MISSING, kTaskNotice, 648, kMissingFileTitle},
 };
 
 constexpr size_t kMaxTextLength = 251;

@@ -51,6 +51,10 @@ enum MessageId : int {
     MSG_NO_PRINTER = 41,
     MSG_FILES_MISSING = 42,
     MSG_BAD_FONT = 43,
+    MSG_NO_OUTLINE_TO_COMBINE = 44,
+    MSG_PASTE_FAILED = 45,
+    MSG_TOO_MANY_DOCUMENTS = 46,
+    MSG_PICTURE_MISSING = 47,
 };
 
 // Shows the message with `first` and `second` in place of its "%s". True for OK or Yes; false for No,

@@ -3,6 +3,7 @@
 #include "common/file.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/files/dos/dos_scene.h"
@@ -120,7 +121,7 @@ bool LayOutText(HDC dc, DosObject& object, const ChooseFace& chooseFace)
     GE* const ge = object.ge.get();
     CopyText(ge->data.text.font.lfFaceName, object.font.empty() ? kDefaultFace : chooseFace(object.font));
     if (!SetTextLines(ge->data.text, LinesOf(object.text), {})) {
-        AuxDebugPrint("malloc failed in ImportInfo\n");
+        AuxDebugPrint("malloc failed in %s\n", kLogDosTexts);
         return false;
     }
     const Restore placement{ge->Placement()};
@@ -156,10 +157,8 @@ bool ImportDOSZELScene(HDC dc, const std::string& path, const std::string& pictu
             return false;
         stored.elements.push_back({std::move(object.ge), {stored.names.Add(picture), object.parent}});
     }
-    // Task-modal, or the user could close the window that is being filled.
-    missing.Tell([](const std::string& name) {
-        MessageBoxA(nullptr, name.c_str(), "Missing File", MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-    });
+    // The box is task-modal, or the user could close the window that is being filled.
+    missing.Tell([](const std::string& name) { ShowMessageBox(nullptr, MSG_PICTURE_MISSING, name); });
     InsertElements(dc, std::move(stored));
     return true;
 }

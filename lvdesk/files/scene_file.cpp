@@ -155,8 +155,8 @@ bool WriteSceneFile(HDC dc, const char* path, SceneContent content)
     return file.Commit();
 }
 
-SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling, SceneContent content,
-                              PictureCheck pictureCheck)
+Outcome ReadSceneFile(HDC dc, const char* path, StopPolling polling, SceneContent content,
+                      PictureCheck pictureCheck)
 {
     SceneDecoding how{.settingsOnly = content == SceneContent::SettingsOnly || !dc};
     const bool merges = !how.settingsOnly && GetFileTypeCode(path) != FT_WSC;
@@ -164,19 +164,19 @@ SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling, Sce
         how.lengthFactor = GetSceneUnits(dc).filePerLogical;
     StoredScene scene;
     if (!GetSceneHeader(dc) || !DecodeFile(path, how, scene))
-        return SceneReadResult::Error;
+        return Outcome::ReadFailed;
 
     scene.content.names = TiedToFolder(scene.content.names, FolderOf(path));
     PictureFinder pictures{scene.content.names};
     if (!merges)
         ForgetMissingPictures(scene.settings, pictures);
     if (!DropElementsWithMissingPictures(scene.content, pictures, polling))
-        return SceneReadResult::Stopped;
+        return Outcome::Stopped;
     const MissingPictures& missing = pictures.Missing();
     if (pictureCheck == PictureCheck::AllOrNothing && !missing.Empty()) {
         AuxDebugPrint("ReadSceneFile: '%s' file is missing, and %d more\n", missing.First().c_str(),
                       missing.Others());
-        return SceneReadResult::Error;
+        return Outcome::ReadFailed;
     }
     missing.Tell([](const std::string& name) { ShowMessageBox(gApp.frame, MSG_FILE_MISSING, name); });
 
@@ -184,7 +184,7 @@ SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling, Sce
         AdoptSettings(dc, scene.settings, scene.content.names);
     if (!how.settingsOnly)
         InsertElements(dc, std::move(scene.content));
-    return SceneReadResult::Read;
+    return Outcome::Done;
 }
 
 std::optional<ScenePage> ReadScenePageSize(const char* path)

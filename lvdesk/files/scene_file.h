@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/win32.h"
+#include "lvdesk/base/outcome.h"
 #include "lvdesk/scene/view.h"
 
 enum class SceneContent {
@@ -10,8 +11,6 @@ enum class SceneContent {
 };
 
 enum class StopPolling { Off, On };
-
-enum class SceneReadResult { Read = 1, Stopped = 2, Error = 3 };
 
 // What becomes of elements whose picture file is missing.
 enum class PictureCheck {
@@ -27,11 +26,11 @@ bool WriteSceneFile(HDC dc, const char* path, SceneContent content = SceneConten
 // default scene when `dc` is null); the elements of any other file go on top of those the scene
 // has. Missing picture files are dealt with as `pictureCheck` says.
 //
-// Neither a damaged file nor a stop changes the scene. After `Read` the caller maps the view, calls
-// UpdateAllGE and repaints.
-SceneReadResult ReadSceneFile(HDC dc, const char* path, StopPolling polling,
-                              SceneContent content = SceneContent::Everything,
-                              PictureCheck pictureCheck = PictureCheck::LeaveOut);
+// `Done`, `Stopped`, or `ReadFailed` for any failure. Neither a damaged file nor a stop changes the scene.
+// After `Done` the caller maps the view, calls UpdateAllGE and repaints.
+Outcome ReadSceneFile(HDC dc, const char* path, StopPolling polling,
+                      SceneContent content = SceneContent::Everything,
+                      PictureCheck pictureCheck = PictureCheck::LeaveOut);
 
 // The page of a ".WSC" file. Nothing for any other file, or one whose settings are damaged.
 std::optional<ScenePage> ReadScenePageSize(const char* path);

@@ -1,6 +1,7 @@
 #include "lvdesk/pictures/picture_reader.h"
 
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/pictures/formats/format.h"
 
@@ -15,8 +16,9 @@ bool Read(const char* path, const ReadRequest& request)
     BufferedInput input{file};
     if (file && format->read(input, request))
         return true;
-    AuxDebugPrint("%s failed in %s%sImage\n", file ? "read" : "open",
-                  request.scaling == Scaling::None ? "Read" : "Scale", format->name);
+    const std::string reader = request.scaling == Scaling::None ? Format("Read%sImage", format->name)
+                                                                : Format(kLogScaleImage, format->name);
+    AuxDebugPrint("%s failed in %s\n", file ? "read" : "open", reader.c_str());
     return false;
 }
 

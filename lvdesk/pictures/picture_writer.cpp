@@ -1,6 +1,7 @@
 #include "lvdesk/pictures/picture_writer.h"
 
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/pictures/formats/format.h"
 #include "lvdesk/pictures/formats/pixel_rows.h"
 
@@ -66,7 +67,7 @@ bool WriteImageStrip(ImageFile& file, const void* rows, int rowCount, int rowBit
     for (int i = 0; i < rowCount; ++i) {
         const int row = TakesTopStripFirst(file) ? rowCount - 1 - i : i;
         if (!WriteRow(file, static_cast<const uint8_t*>(rows) + rowBytes * row, rowBits)) {
-            AuxDebugPrint("write failed in Write%sStrip\n", file.format.name);
+            AuxDebugPrint("write failed in %s\n", Format(kLogWriteStrip, file.format.name).c_str());
             return false;
         }
     }

@@ -84,7 +84,7 @@ private:
     HWND dialog_;
 };
 
-PrintResult RenderWithDialog(const PrintJob& job, bool showProgress)
+Outcome RenderWithDialog(const PrintJob& job, bool showProgress)
 {
     const std::optional<StripPlan> plan = PlanStrips(job);
     std::optional<ProgressDialog> dialog;
@@ -113,9 +113,9 @@ std::optional<StripPlan> PlanStrips(const PrintJob& job)
     return StripPlan{rows, static_cast<int>((size.cy - 1) / rows + 1)};
 }
 
-PrintResult RenderPicture(HDC scene, const PrintJob& job, const PrintObserver& observer, const char* caller)
+Outcome RenderPicture(HDC scene, const PrintJob& job, const PrintObserver& observer, const char* caller)
 {
-    const auto failed = [caller](PrintResult result, const char* call) {
+    const auto failed = [caller](Outcome result, const char* call) {
         AuxDebugPrint("%s failed in %s\n", call, caller);
         return result;
     };
@@ -123,14 +123,14 @@ PrintResult RenderPicture(HDC scene, const PrintJob& job, const PrintObserver& o
     const std::optional<StripPlan> plan = PlanStrips(job);
     if (!plan || size.cy > kFarthestPixel) {
         AuxDebugPrint("%s: Error in strip computation. \n", caller);
-        return PrintResult::BadSize;
+        return Outcome::Failed;
     }
     const Layer memory{{0, 0, size.cx, plan->rows}};
     if (!memory)
-        return failed(PrintResult::NoMemory, "malloc()");
+        return failed(Outcome::NoMemory, "malloc()");
     OwnedImageFile file = WriteImageHeader(job.imageName.c_str(), size, {job.bitsPerPixel, job.bCompress});
     if (!file)
-        return failed(PrintResult::WriteFailed, "WriteImageHeader()");
+        return failed(Outcome::WriteFailed, "WriteImageHeader()");
 
     // No window is painted during the render, so what a dialog has covered is painted now.
     if (gApp.frame)
@@ -149,26 +149,25 @@ PrintResult RenderPicture(HDC scene, const PrintJob& job, const PrintObserver& o
         const RECT area = StripArea(size, plan->rows, strip - 1, TakesTopStripFirst(*file));
         // A scene without a background must not show the strip before.
         std::ranges::fill(memory.All(), 0);
-        const RenderOutcome outcome = renderer.Render(StripSurface(memory, area, toDevice));
-        if (outcome != RenderOutcome::Done)
-            return outcome == RenderOutcome::Stopped ? PrintResult::Stopped : PrintResult::DrawFailed;
+        const Outcome outcome = renderer.Render(StripSurface(memory, area, toDevice));
+        if (outcome != Outcome::Done)
+            return outcome;
 
         ShowProgress("Writing out to File");
         if (!WriteImageStrip(*file, memory.All().data(), Height(area), kStripBits))
-            return failed(PrintResult::WriteFailed, "WriteImageStrip()");
+            return failed(Outcome::WriteFailed, "WriteImageStrip()");
         if (observer.stripWritten)
             observer.stripWritten(strip);
     }
-    return CloseImageFile(std::move(file)) ? PrintResult::Done
-                                           : failed(PrintResult::WriteFailed, "CloseImageFile()");
+    return CloseImageFile(std::move(file)) ? Outcome::Done : failed(Outcome::WriteFailed, "CloseImageFile()");
 }
 
 bool ForegroundImagePrint(const PrintJob& job, bool showProgress)
 {
-    const PrintResult result = RenderWithDialog(job, showProgress);
-    if (result != PrintResult::Done && result != PrintResult::Stopped)
+    const Outcome result = RenderWithDialog(job, showProgress);
+    if (result != Outcome::Done && result != Outcome::Stopped)
         ShowMessageBox(gApp.frame, MSG_IMAGE_UNWRITABLE, job.imageName);
-    return result == PrintResult::Done;
+    return result == Outcome::Done;
 }
 
 bool RunPrintToFile(const PrintJob& job)

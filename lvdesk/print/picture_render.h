@@ -2,6 +2,7 @@
 // picture's name stays as it was.
 #pragma once
 
+#include "lvdesk/base/outcome.h"
 #include "lvdesk/print/print_job.h"
 
 #include <functional>
@@ -15,8 +16,6 @@ struct StripPlan {
 // Nothing when the picture is empty, or so wide that a strip cannot hold one row.
 std::optional<StripPlan> PlanStrips(const PrintJob& job);
 
-enum class PrintResult { Done, Stopped, BadSize, NoMemory, DrawFailed, WriteFailed };
-
 // What the owner of a job hears of it. Each may be left empty. Strips count from 1.
 struct PrintObserver {
     // Called by the clock, with the share of the strip that is done. False stops the job.
@@ -26,8 +25,9 @@ struct PrintObserver {
 
 // Renders the whole page of the scene that `scene` stands for into the job's picture. The elements'
 // bounds must be up to date; the mapping of `scene` does not matter and is left alone. Failures are
-// logged in the name of `caller`. A Yes to the stop question stops the job.
-PrintResult RenderPicture(HDC scene, const PrintJob& job, const PrintObserver& observer, const char* caller);
+// logged in the name of `caller`. A Yes to the stop question stops the job. A size that cannot be cut into
+// strips, or an element that cannot be drawn, is `Failed`.
+Outcome RenderPicture(HDC scene, const PrintJob& job, const PrintObserver& observer, const char* caller);
 
 // Renders the job's owner, optionally with the progress dialog, and tells the user of a failure. True
 // when the picture was written.

@@ -60,10 +60,10 @@ void LogFailure(const char* call)
     AuxDebugPrint("PrintImage: %s failed\n", call);
 }
 
-JobError Failed(JobError error, const char* call)
+Outcome Failed(Outcome outcome, const char* call)
 {
     LogFailure(call);
-    return error;
+    return outcome;
 }
 
 } // namespace
@@ -97,20 +97,20 @@ bool PrintPicture(HDC printer, const ImageDIB& picture, const std::string& docum
     return false;
 }
 
-JobError PrintImage(const PrintJob& job)
+Outcome PrintImage(const PrintJob& job)
 {
     const char* const path = job.imageName.c_str();
     AuxDebugPrint("PrintImage: Printing %s to %s\n", path, job.printer.names.device.c_str());
     const std::optional<SIZE> size = GetImageSize(path);
     if (!size)
-        return Failed(JOB_ERROR_READ, "GetImageInfo()");
+        return Failed(Outcome::ReadFailed, "GetImageInfo()");
     const OwnedImageDIB picture = CreateImageDIB(*size);
     if (!picture)
-        return Failed(JOB_ERROR_MEMORY, "malloc()");
+        return Failed(Outcome::NoMemory, "malloc()");
     if (!ReadImage(path, *picture))
-        return Failed(JOB_ERROR_READ, "ReadImage()");
+        return Failed(Outcome::ReadFailed, "ReadImage()");
     const OwnedDC printer = OpenPrinterDC(job.printer);
     if (!printer)
-        return Failed(JOB_ERROR_NOT_COMPLETED, "CreateDC()");
-    return PrintPicture(printer.Get(), *picture, job.queueName) ? JOB_ERROR_NONE : JOB_ERROR_NOT_COMPLETED;
+        return Failed(Outcome::Failed, "CreateDC()");
+    return PrintPicture(printer.Get(), *picture, job.queueName) ? Outcome::Done : Outcome::Failed;
 }

@@ -1,8 +1,9 @@
 // Putting a picture on a printer's page.
 #pragma once
 
+#include "lvdesk/base/outcome.h"
 #include "lvdesk/pictures/image_dib.h"
-#include "lvdesk/print/stored_queue.h"
+#include "lvdesk/print/print_job.h"
 
 // The printable area in the printer's pixels.
 SIZE GetPrintableSize(HDC printer);
@@ -15,4 +16,4 @@ SIZE GetPrinterPageSize(const PrinterSettings& settings);
 bool PrintPicture(HDC printer, const ImageDIB& picture, const std::string& documentName);
 
 // Prints the job's picture file on the job's printer, and leaves the file alone.
-JobError PrintImage(const PrintJob& job);
+Outcome PrintImage(const PrintJob& job);

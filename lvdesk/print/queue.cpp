@@ -2,6 +2,7 @@
 
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/base/status.h"
@@ -13,8 +14,6 @@
 #include "lvdesk/scene/view.h"
 
 namespace {
-
-constexpr const char* kCaller = "ImagePrintThread";
 
 bool gQueueBusy = false;
 
@@ -55,35 +54,19 @@ void DumpQueueEntry(const PrintJob& job)
                   job.bitsPerPixel, job.iDPI, job.iUnits, job.bCompress, job.bBackgroundrender);
 }
 
-JobState Outcome(JobError error)
+Outcome Failed(Outcome outcome, const std::string& call)
 {
-    return error == JOB_ERROR_NONE ? JobState{JOB_DONE, error, 100} : JobState{JOB_ERROR, error};
+    AuxDebugPrint("%s failed in %s\n", call.c_str(), kLogPrintQueue);
+    return outcome;
 }
 
-JobState Outcome(PrintResult result)
-{
-    switch (result) {
-    case PrintResult::Done: return Outcome(JOB_ERROR_NONE);
-    case PrintResult::Stopped: return {JOB_STOPPED};
-    case PrintResult::NoMemory: return Outcome(JOB_ERROR_MEMORY);
-    case PrintResult::WriteFailed: return Outcome(JOB_ERROR_WRITE);
-    default: return Outcome(JOB_ERROR_NOT_COMPLETED);
-    }
-}
-
-JobState Failed(JobError error, const std::string& call)
-{
-    AuxDebugPrint("%s failed in %s\n", call.c_str(), kCaller);
-    return Outcome(error);
-}
-
-JobState RenderSceneFile(const RunningJob& running)
+Outcome RenderSceneFile(const RunningJob& running)
 {
     const PrintJob& job = running.job;
     const std::optional<StripPlan> plan = PlanStrips(job);
     if (!plan) {
-        AuxDebugPrint("%s: Error in strip computation. \n", kCaller);
-        return Outcome(JOB_ERROR_NOT_COMPLETED);
+        AuxDebugPrint("%s: Error in strip computation. \n", kLogPrintQueue);
+        return Outcome::Failed;
     }
     const SIZE size = job.PictureSize();
     AuxDebugPrint("Print scene %s to %s (%ld x %ld x %d %s) in %d strips.\n", job.sceneName.c_str(),
@@ -92,17 +75,17 @@ JobState RenderSceneFile(const RunningJob& running)
 
     const MemoryDC dc = OpenMemoryDC(nullptr);
     if (!dc)
-        return Failed(JOB_ERROR_MEMORY, "CreateCompatibleDC()");
+        return Failed(Outcome::NoMemory, "CreateCompatibleDC()");
     const ScopedScene scene{dc.Get()};
     if (!scene)
-        return Failed(JOB_ERROR_MEMORY, "CreateSceneHeader()");
+        return Failed(Outcome::NoMemory, kLogSceneRecords);
     // No one may be there to answer a box, and a picture without some of its elements is no success.
     if (ReadSceneFile(dc.Get(), job.sceneName.c_str(), StopPolling::Off, SceneContent::Everything,
-                      PictureCheck::AllOrNothing) != SceneReadResult::Read)
-        return Failed(JOB_ERROR_READ, "ReadSceneFile( " + job.sceneName + " )");
+                      PictureCheck::AllOrNothing) != Outcome::Done)
+        return Failed(Outcome::ReadFailed, "ReadSceneFile( " + job.sceneName + " )");
     MapPageToPixels(dc.Get(), size);
     if (!UpdateAllGE(dc.Get()))
-        return Failed(JOB_ERROR_MEMORY, "UpdateAllGE()");
+        return Failed(Outcome::NoMemory, "UpdateAllGE()");
 
     // Every report rewrites the file and waits for the disk, which may take longer than a strip. The
     // percent is that of the strips written, rounded down.
@@ -112,24 +95,24 @@ JobState RenderSceneFile(const RunningJob& running)
             SetJobStatus(running.index,
                          {JOB_ACTIVE, JOB_ERROR_NONE, 100 * strip / plan->count, running.Seconds()});
     };
-    return Outcome(RenderPicture(dc.Get(), job, {.stripWritten = report}, kCaller));
+    return RenderPicture(dc.Get(), job, {.stripWritten = report}, kLogPrintQueue);
 }
 
 // The queue's file may come from anywhere, so its flags alone never get a file deleted: only the picture
 // that this run made on the way to the printer goes, unless the entry keeps it. Scenes and pictures that
 // an entry names are the user's.
-JobState RunJob(const RunningJob& running)
+Outcome RunJob(const RunningJob& running)
 {
     const PrintJob& job = running.job;
     if (job.PrintsPicture())
-        return Outcome(PrintImage(job));
+        return PrintImage(job);
     const bool isIntermediate = (job.flags & PRINT_TO_DEVICE) && !FileExists(job.imageName);
-    JobState state = RenderSceneFile(running);
-    if (state.status == JOB_DONE && (job.flags & PRINT_TO_DEVICE))
-        state = Outcome(PrintImage(job));
-    if (state.status == JOB_DONE && isIntermediate && !(job.flags & SAVE_IMAGE_FILE))
+    Outcome outcome = RenderSceneFile(running);
+    if (outcome == Outcome::Done && (job.flags & PRINT_TO_DEVICE))
+        outcome = PrintImage(job);
+    if (outcome == Outcome::Done && isIntermediate && !(job.flags & SAVE_IMAGE_FILE))
         DeleteFileA(job.imageName.c_str());
-    return state;
+    return outcome;
 }
 
 void AnnounceEnd(const PrintJob& job)
@@ -145,13 +128,13 @@ void AnnounceEnd(const PrintJob& job)
 bool ProcessEntry(const RunningJob& running)
 {
     if (!SetJobStatus(running.index, {JOB_ACTIVE})) {
-        AuxDebugPrint("%s: Error writing print queue. \n", kCaller);
+        AuxDebugPrint("%s: Error writing print queue. \n", kLogPrintQueue);
         return false;
     }
     DumpQueueEntry(running.job);
     SetStatusText(PANE_MESSAGE, "Processing " + running.job.queueName);
 
-    JobState state = RunJob(running);
+    JobState state = FinalState(RunJob(running));
     if (state.status == JOB_DONE)
         state.seconds = running.Seconds();
     if (!SetJobStatus(running.index, state))

@@ -3,9 +3,24 @@
 #include "common/path.h"
 #include "lvdesk/pictures/file_type.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
+
+// The code that the file keeps for each way in which a job can fail, and the note that tells of it.
+struct StoredFailure {
+    Outcome outcome;
+    JobError error;
+    const char* note;
+};
+
+constexpr StoredFailure kStoredFailures[] = {
+    {Outcome::NoMemory, JOB_ERROR_MEMORY, "Error: Out of Memory"},
+    {Outcome::WriteFailed, JOB_ERROR_WRITE, "Error: Disk Write Error"},
+    {Outcome::ReadFailed, JOB_ERROR_READ, "Error: Disk Read Error"},
+    {Outcome::Failed, JOB_ERROR_NOT_COMPLETED, "Error: Could not Complete"},
+};
 
 constexpr size_t kHandleBytes = 4;
 constexpr size_t kReservedBytes = 4;
@@ -178,4 +193,22 @@ void PatchJobState(std::span<uint8_t> bytes, const JobState& state)
     EncodeQueueEntry(out, {state, {}});
     std::ranges::copy(out.Written().first(kJobOffset), bytes.begin());
     std::ranges::copy(out.Written().subspan(kSecondsOffset), bytes.begin() + kSecondsOffset);
+}
+
+JobState FinalState(Outcome outcome)
+{
+    if (outcome == Outcome::Done)
+        return {JOB_DONE, JOB_ERROR_NONE, 100};
+    if (outcome == Outcome::Stopped)
+        return {JOB_STOPPED};
+    const StoredFailure* failure = std::ranges::find(kStoredFailures, outcome, &StoredFailure::outcome);
+    return {JOB_ERROR, failure == std::end(kStoredFailures) ? JOB_ERROR_NOT_COMPLETED : failure->error};
+}
+
+const char* FailureNote(const JobState& state)
+{
+    if (state.status != JOB_ERROR || state.error == JOB_ERROR_NONE)
+        return "";
+    const StoredFailure* failure = std::ranges::find(kStoredFailures, state.error, &StoredFailure::error);
+    return failure == std::end(kStoredFailures) ? "Error" : failure->note;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/bytes.h"
+#include "lvdesk/base/outcome.h"
 #include "lvdesk/print/print_job.h"
 
 constexpr size_t kQueueEntryBytes = 1412;
@@ -40,3 +41,9 @@ PrintQueueEntry DecodeQueueEntry(ByteSpan bytes);
 
 // Changes the state in the bytes of an entry, and nothing else.
 void PatchJobState(std::span<uint8_t> bytes, const JobState& state);
+
+// The state of a job that has ended so. The seconds it took are left to the caller.
+JobState FinalState(Outcome outcome);
+
+// What Print Status notes of a job: empty unless it failed, and "Error" for a code that no failure stores.
+const char* FailureNote(const JobState& state);

@@ -1,4 +1,5 @@
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/render/drawers.h"
 #include "lvdesk/render/progress.h"
 
@@ -83,7 +84,7 @@ bool DrawImageGE(DrawContext& context, const Surface& surface, const Figure& fig
 {
     GE* const ge = figure.ge;
     const bool fast = mode == DRAW_FAST;
-    const char* const drawer = fast ? "FastDrawImageGE" : "AliasDrawImageGE";
+    const char* const drawer = fast ? kLogFastDrawImage : kLogAliasDrawImage;
     const Contour whole[] = {TraceBox(FramedBox(ge), figure.toDevice)};
     const RECT pixels = ShapePixels({whole}, surface.area);
     if (IsEmpty(pixels))

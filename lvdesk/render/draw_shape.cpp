@@ -1,4 +1,5 @@
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/render/drawers.h"
 
 namespace {
@@ -59,7 +60,7 @@ bool DrawShape(DrawContext& context, const Surface& surface, const Figure& figur
         return true;
 
     const auto failed = [fast](const char* call) {
-        AuxDebugPrint("%s failed in %s\n", call, fast ? "FastDrawGE" : "AliasDrawGE");
+        AuxDebugPrint("%s failed in %s\n", call, fast ? kLogFastDraw : kLogAliasDraw);
         return false;
     };
     if (figure.ge->type == GE_TEXT && !context.GlyphsOf(figure.ge))

@@ -32,15 +32,15 @@ SceneRenderer::SceneRenderer(HDC scene, const Options& options, RenderPoll poll)
     context_.PollOutlines([this] { return poll_(percent_); });
 }
 
-RenderOutcome SceneRenderer::Render(const Surface& surface)
+Outcome SceneRenderer::Render(const Surface& surface)
 {
     const HDC scene = context_.DC();
     context_.NextStrip();
     if (!GoOn(0))
-        return RenderOutcome::Stopped;
+        return Outcome::Stopped;
     DrawBackground(context_, surface, GetPageRect(scene), options_.quality);
     if (!options_.elements)
-        return RenderOutcome::Done;
+        return Outcome::Done;
 
     bool drawn = true;
     for (const bool shadowsOnly : {true, false}) {
@@ -52,15 +52,15 @@ RenderOutcome SceneRenderer::Render(const Surface& surface)
             if ((shadowsOnly && ge->attr.shadowStyle != SHADOW_ON_BACKGROUND) || !Reaches(ge, surface))
                 continue;
             if (!GoOn(shadowsOnly ? 0 : visited))
-                return RenderOutcome::Stopped;
+                return Outcome::Stopped;
             drawn &= shadowsOnly ? DrawShadows(surface, ge) : DrawWithShadows(surface, ge);
             if (context_.Stopped())
-                return RenderOutcome::Stopped;
+                return Outcome::Stopped;
             if (!drawn && IsFinal())
-                return RenderOutcome::Failed;
+                return Outcome::Failed;
         }
     }
-    return drawn ? RenderOutcome::Done : RenderOutcome::Failed;
+    return drawn ? Outcome::Done : Outcome::Failed;
 }
 
 GEDrawMode SceneRenderer::ModeOf(const GE* ge) const

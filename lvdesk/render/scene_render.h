@@ -3,12 +3,11 @@
 #pragma once
 
 #include "common/guards.h"
+#include "lvdesk/base/outcome.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/render/background.h"
 #include "lvdesk/render/draw.h"
 #include "lvdesk/render/draw_context.h"
-
-enum class RenderOutcome { Done, Stopped, Failed };
 
 // Answers whether to go on, given the percentage of the current surface that is done.
 using RenderPoll = std::function<bool(int percent)>;
@@ -28,7 +27,8 @@ public:
     SceneRenderer(HDC scene, const Options& options, RenderPoll poll);
 
     // A final render ends at an element that cannot be drawn. A repaint goes on, and fails at its end.
-    RenderOutcome Render(const Surface& surface);
+    // Either way the outcome is `Failed`.
+    Outcome Render(const Surface& surface);
 
 private:
     bool IsFinal() const { return options_.quality == PaintQuality::Final; }

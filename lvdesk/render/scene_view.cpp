@@ -24,8 +24,8 @@ RECT VisiblePixels(HDC dc)
 }
 
 // Draws a scene on a device in strips of `rows` rows, the bottom one first. Slow work is shown as it grows.
-RenderOutcome ScreenPrintStrips(HDC dc, const RECT& pixels, int rows, const SceneRenderer::Options& options,
-                                const std::function<bool()>& stopRequested)
+Outcome ScreenPrintStrips(HDC dc, const RECT& pixels, int rows, const SceneRenderer::Options& options,
+                          const std::function<bool()>& stopRequested)
 {
     ResetWorldTransform(dc);
     const bool seeThrough = SceneOf(dc).background.kind == BACKGROUND_NONE;
@@ -36,29 +36,28 @@ RenderOutcome ScreenPrintStrips(HDC dc, const RECT& pixels, int rows, const Scen
                                return !stopRequested();
                            }};
     const ProgressTexts texts;
-    RenderOutcome outcome = RenderOutcome::Done;
-    for (int bottom = pixels.bottom; bottom > pixels.top && outcome == RenderOutcome::Done; bottom -= rows) {
+    Outcome outcome = Outcome::Done;
+    for (int bottom = pixels.bottom; bottom > pixels.top && outcome == Outcome::Done; bottom -= rows) {
         const Offscreen strip{dc,
                               {pixels.left, std::max<int>(bottom - rows, pixels.top), pixels.right, bottom},
                               seeThrough ? Offscreen::Start::AsDevice : Offscreen::Start::Black,
                               "ScreenPrintStrips"};
         if (!strip)
-            return RenderOutcome::Failed;
+            return Outcome::Failed;
         if (IsEmpty(strip.GetSurface().area))
             continue;
         current = &strip;
         outcome = renderer.Render(strip.GetSurface());
         if (!strip.Present())
-            return RenderOutcome::Failed;
+            return Outcome::Failed;
     }
     return outcome;
 }
 
-RenderOutcome RenderFinal(HDC dc, const RECT& pixels, int rows)
+Outcome RenderFinal(HDC dc, const RECT& pixels, int rows)
 {
-    const RenderOutcome outcome =
-        ScreenPrintStrips(dc, pixels, rows, {.width = Width(pixels)}, AskToStopRender);
-    if (outcome == RenderOutcome::Done)
+    const Outcome outcome = ScreenPrintStrips(dc, pixels, rows, {.width = Width(pixels)}, AskToStopRender);
+    if (outcome == Outcome::Done)
         SetStatusText(PANE_MESSAGE, "Updating...");
     return outcome;
 }
@@ -75,7 +74,7 @@ bool ShowsLargeElement(HDC dc)
     return false;
 }
 
-RenderOutcome Repaint(HDC dc, const RECT& update)
+Outcome Repaint(HDC dc, const RECT& update)
 {
     const bool active = GetActiveWindow() && dc == GetActiveDocDC();
     const SceneRenderer::Options options{.quality = PaintQuality::Fast,
@@ -99,16 +98,16 @@ RenderOutcome Repaint(HDC dc, const RECT& update)
 bool RedrawSceneRect(HDC dc, const RECT& update)
 {
     DisableViewZoom(dc);
-    const RenderOutcome outcome = Repaint(dc, update);
+    const Outcome outcome = Repaint(dc, update);
     SelectClipRgn(dc, nullptr);
     DrawRulers(dc);
     DrawGrid(dc);
     EnableViewZoom(dc);
 
     const HWND window = ZelWindowFromDC(dc);
-    if (outcome == RenderOutcome::Stopped && window)
+    if (outcome == Outcome::Stopped && window)
         ValidateRect(window, nullptr);
-    return outcome != RenderOutcome::Failed;
+    return outcome != Outcome::Failed;
 }
 
 void PaintPageSurround(HDC dc)
@@ -131,19 +130,19 @@ bool RenderAreaToWindow(HWND window, HDC dc, const RECT& area)
         const InPixels inPixels{dc};
         PatBlt(dc, pixels.left, pixels.top, Width(pixels), Height(pixels), BLACKNESS);
     }
-    const RenderOutcome outcome =
-        ShowsLargeElement(dc) ? RenderFinal(dc, visible, std::max<int>(kStripPixels / Width(visible), 1))
-                              : RenderFinal(dc, pixels, Height(pixels));
+    const Outcome outcome = ShowsLargeElement(dc)
+                                ? RenderFinal(dc, visible, std::max<int>(kStripPixels / Width(visible), 1))
+                                : RenderFinal(dc, pixels, Height(pixels));
     SelectClipRgn(dc, nullptr);
-    if (outcome == RenderOutcome::Stopped)
+    if (outcome == Outcome::Stopped)
         InvalidateRect(window, nullptr, FALSE);
-    return outcome != RenderOutcome::Failed;
+    return outcome != Outcome::Failed;
 }
 
 bool RenderSceneArea(HDC dc, const RECT& area)
 {
     const RECT pixels = PixelsUnder(DeviceMapping(dc), area);
-    return RenderFinal(dc, pixels, Height(pixels)) != RenderOutcome::Failed;
+    return RenderFinal(dc, pixels, Height(pixels)) != Outcome::Failed;
 }
 
 void InvalidateSceneRect(HDC dc, const RECT& logical, int marginPixels)

@@ -255,6 +255,12 @@ struct GE : GEPlacement {
 // Empty for anything but the twelve types.
 const char* GetGETypeName(GEType type);
 
+// Arcs and lines are strokes of the pen by nature: they are built with one, and are open shapes.
+constexpr bool IsStrokeType(GEType type)
+{
+    return type == GE_ARC || type == GE_LINE;
+}
+
 void ResetGESerials();
 
 // Frees an element that is in no list, with all that it owns.

@@ -258,11 +258,9 @@ PropsTrial TrialBounds(HDC dc, const GEProps& before, const GEProps& after, cons
 bool IsOpenShape(const GE* ge)
 {
     switch (ge->type) {
-    case GE_ARC:
-    case GE_LINE: return true;
     case GE_BEZIER: return !ge->data.bezier.closed;
     case GE_POLY: return !ge->data.poly.closed;
-    default: return false;
+    default: return IsStrokeType(ge->type);
     }
 }
 

@@ -137,7 +137,7 @@ void InitDefaultAttributes(GEAttributes& attributes, GEType type)
 {
     const SceneUnits units = UnitsOfPage(kDefaultPageFileSize);
     const BuiltInStyle& style = kBuiltInStyles[type < kGETypeCount ? type : GE_GROUP];
-    const bool stroked = type == GE_ARC || type == GE_LINE;
+    const bool stroked = IsStrokeType(type);
     const int penWidth = (stroked ? kStrokePixels : 1) * units.unitsPerPixel;
 
     attributes = {};

@@ -4,6 +4,7 @@
 #include "common/numeric.h"
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/scene/kerning.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/view.h"
@@ -23,7 +24,7 @@ bool ReadEmSquare(HDC dc, TextData& text)
     const Selected selected{dc, font.Get()};
     OUTLINETEXTMETRICA metrics{};
     if (!GetOutlineTextMetricsA(dc, sizeof metrics, &metrics)) {
-        AuxDebugPrint("GetOutlineTextMetric failed, err=0x%x \n", static_cast<unsigned>(GetLastError()));
+        AuxDebugPrint("%s failed, err=0x%x \n", kLogOutlineMetrics, static_cast<unsigned>(GetLastError()));
         return false;
     }
     text.emSquare = static_cast<int32_t>(metrics.otmEMSquare);

@@ -5,6 +5,7 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/commands.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/dialogs/file/file_dialogs.h"
@@ -107,15 +108,10 @@ bool PasteText(HDC dc)
     return true;
 }
 
-OwnedImageDIB FailToPasteBitmap(const char* logLine)
+OwnedImageDIB FailToPasteBitmap(const std::string& logLine)
 {
-    AuxDebugPrint("%s\n", logLine);
-    MessageBoxA(nullptr,
-                "This ClipBoard Paste Operation cannot be performed successfully.\n"
-                "An alternative is to go back to the previous application, save\n"
-                "your drawing to a Lumivane standard file format, and\n"
-                "then read that file into Lumivane.",
-                "Operation Failed", MB_ICONEXCLAMATION | MB_TASKMODAL);
+    AuxDebugPrint("%s\n", logLine.c_str());
+    ShowMessageBox(nullptr, MSG_PASTE_FAILED);
     return nullptr;
 }
 
@@ -123,16 +119,16 @@ OwnedImageDIB ImageOfBitmap(HDC dc, HBITMAP bitmap)
 {
     BITMAP description{};
     if (!GetObjectA(bitmap, sizeof description, &description))
-        return FailToPasteBitmap("GetObject failed in ClipboardEditPaste");
+        return FailToPasteBitmap(Format("GetObject failed in %s", kLogBitmapPaste));
     const SIZE size{description.bmWidth, description.bmHeight};
     if (size.cx < 1 || size.cy < 1)
-        return FailToPasteBitmap("Empty bitmap causes failure in ClipboardEditPaste()");
+        return FailToPasteBitmap(Format("Empty bitmap causes failure in %s()", kLogBitmapPaste));
 
     OwnedImageDIB image = CreateImageDIB(size);
     if (!image)
-        return FailToPasteBitmap("calloc failed in ClipboardEditPaste");
+        return FailToPasteBitmap(Format("calloc failed in %s", kLogBitmapPaste));
     if (!ZelGetDIBits(dc, bitmap, 0, size.cy, image->Pixels(), image->Info(), DIB_RGB_COLORS))
-        return FailToPasteBitmap("GetDIBits(32) failed in ClipboardEditPaste");
+        return FailToPasteBitmap(Format("GetDIBits(32) failed in %s", kLogBitmapPaste));
     return image;
 }
 

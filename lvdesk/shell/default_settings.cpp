@@ -25,9 +25,9 @@ void CopyPage(SceneHeader& to, const SceneHeader& from)
 
 void LoadDefaults()
 {
-    const SceneReadResult result =
+    const Outcome result =
         ReadSceneFile(nullptr, StartupFile(kFileName).c_str(), StopPolling::Off, SceneContent::SettingsOnly);
-    InitSceneDefaults(DefaultSceneHeader(), result != SceneReadResult::Error);
+    InitSceneDefaults(DefaultSceneHeader(), result != Outcome::ReadFailed);
 }
 
 void SaveDefaults(HDC dc)

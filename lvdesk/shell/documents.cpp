@@ -5,7 +5,6 @@
 #include "lvdesk/base/messages.h"
 #include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/registry.h"
-#include "lvdesk/shell/string_ids.h"
 
 #include <algorithm>
 
@@ -27,8 +26,7 @@ HWND CreateDocumentWindow(const char* windowClass, const std::string& title, con
                           DWORD style, void* parameter)
 {
     if (CountDocuments() >= kMaxDocuments) {
-        MessageBoxA(gApp.frame, LoadText(IDS_TOO_MANY_DOCUMENTS).c_str(), LoadText(IDS_PROGRAM_TITLE).c_str(),
-                    MB_OK | MB_ICONEXCLAMATION);
+        ShowMessageBox(gApp.frame, MSG_TOO_MANY_DOCUMENTS);
         return nullptr;
     }
     // Otherwise the client restores the maximised window first, and every window jumps.

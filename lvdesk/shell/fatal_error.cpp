@@ -39,6 +39,8 @@ LONG WINAPI OnFatalError(EXCEPTION_POINTERS* fault)
                       fault->ExceptionRecord->ExceptionAddress);
         for (int i = 0; i < kBeeps; ++i)
             MessageBeep(MB_ICONSTOP);
+        // Not through the message table: loading its texts takes the heap and the program's resources,
+        // either of which may be what has broken.
         MessageBoxA(nullptr,
                     "Fatal Error detected!\nApplication will be terminated immediately. Please restart.",
                     "Application Error", MB_OK | MB_ICONSTOP | MB_SYSTEMMODAL);

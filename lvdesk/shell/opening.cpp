@@ -26,11 +26,11 @@ bool Fail(MessageId message, const std::string& name)
     return false;
 }
 
-SceneReadResult ReadWithStatus(HDC dc, const std::string& path, const char* activity)
+Outcome ReadWithStatus(HDC dc, const std::string& path, const char* activity)
 {
     const WaitCursor waiting{dc};
     SetStatusText(PANE_MESSAGE, activity + path);
-    const SceneReadResult result = ReadSceneFile(dc, path.c_str(), StopPolling::On);
+    const Outcome result = ReadSceneFile(dc, path.c_str(), StopPolling::On);
     ClearStatusText(PANE_MESSAGE);
     return result;
 }
@@ -77,10 +77,10 @@ bool OpenSceneFile(const std::string& chosen)
 
     const HDC dc = DocumentDC(window);
     ValidateRect(window, nullptr);
-    const SceneReadResult result = ReadWithStatus(dc, path, "Reading ");
-    if (result != SceneReadResult::Read) {
+    const Outcome result = ReadWithStatus(dc, path, "Reading ");
+    if (result != Outcome::Done) {
         DiscardDocument(window);
-        return result == SceneReadResult::Error && Fail(MSG_SCENE_UNREADABLE, path);
+        return result == Outcome::ReadFailed && Fail(MSG_SCENE_UNREADABLE, path);
     }
     ViewOf(dc).hasFile = true;
     ShowChangedView(dc);
@@ -89,11 +89,10 @@ bool OpenSceneFile(const std::string& chosen)
 
 bool OpenObjectFile(HDC dc, const std::string& path)
 {
-    const SceneReadResult result = GetFileTypeCode(path) == FT_WOB
-                                       ? ReadWithStatus(dc, path, "Reading object ")
-                                       : SceneReadResult::Error;
-    if (result != SceneReadResult::Read)
-        return result == SceneReadResult::Error && Fail(MSG_OBJECT_UNREADABLE, path);
+    const Outcome result =
+        GetFileTypeCode(path) == FT_WOB ? ReadWithStatus(dc, path, "Reading object ") : Outcome::ReadFailed;
+    if (result != Outcome::Done)
+        return result == Outcome::ReadFailed && Fail(MSG_OBJECT_UNREADABLE, path);
     SetSceneModified(dc);
     ShowChangedView(dc);
     return true;

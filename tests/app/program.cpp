@@ -79,7 +79,7 @@ PROCESS_INFORMATION StartProgram(const std::vector<std::string>& environment)
 std::unique_ptr<TestScene> LoadScene(const std::string& path)
 {
     auto scene = std::make_unique<TestScene>();
-    if (ReadSceneFile(*scene, path.c_str(), StopPolling::Off) != SceneReadResult::Read)
+    if (ReadSceneFile(*scene, path.c_str(), StopPolling::Off) != Outcome::Done)
         throw std::runtime_error{path + " cannot be read"};
     SetViewMapping(*scene);
     UpdateAllGE(*scene);

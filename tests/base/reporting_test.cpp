@@ -27,6 +27,43 @@ TEST(Messages, ArgumentsAreNeverFormatsAndLongTextsAreCut)
                                                        std::string(251, ' ')}));
 }
 
+TEST(Messages, BoxesOfTheirOwnKeepTheirTextsTitlesAndStyles)
+{
+    struct Row {
+        MessageId id;
+        std::string_view argument;
+        ShownBox box;
+    };
+    const Row rows[] = {
+        {MSG_NO_OUTLINE_TO_COMBINE,
+         {},
+         {"This operation cannot be performed on Image or Grouped objects.\n"
+          "Please Deselect these objects and retry the operation.\n",
+          " Illegal Operation", MB_ICONWARNING | MB_TASKMODAL}},
+        {MSG_PASTE_FAILED,
+         {},
+         {"This ClipBoard Paste Operation cannot be performed successfully.\n"
+          "An alternative is to go back to the previous application, save\n"
+          "your drawing to a Lumivane standard file format, and\n"
+          "then read that file into Lumivane.",
+          "Operation Failed", MB_ICONEXCLAMATION | MB_TASKMODAL}},
+        {MSG_TOO_MANY_DOCUMENTS,
+         {},
+         {"Too many windows are open.\nClose one and retry.", "Lumivane", MB_OK | MB_ICONEXCLAMATION}},
+        {MSG_PICTURE_MISSING,
+         "C:\\PICS\\100%S.TGA",
+         {"C:\\PICS\\100%S.TGA", "Missing File", MB_OK | MB_ICONINFORMATION | MB_TASKMODAL}},
+    };
+    for (const Row& row : rows) {
+        const MessageBoxes boxes;
+        ShowMessageBox(nullptr, row.id, row.argument);
+        ASSERT_EQ(boxes.Shown().size(), 1u) << row.id;
+        EXPECT_EQ(boxes.Shown()[0].text, row.box.text);
+        EXPECT_EQ(boxes.Shown()[0].title, row.box.title);
+        EXPECT_EQ(boxes.Shown()[0].style, row.box.style) << row.id;
+    }
+}
+
 TEST(DebugLog, AppendsCutLinesToTheFileThatTheEnvironmentNames)
 {
     PutTextFile("LOG.TXT", "before\n");

@@ -50,7 +50,7 @@ bool Work(bool (*open)(HDC), HDC dc, const DialogScript::Script& steps, int butt
 void Reopen(const TestScene& from, const TestScene& into)
 {
     ASSERT_TRUE(WriteSceneFile(from, "a.wsc"));
-    ASSERT_EQ(ReadSceneFile(into, "a.wsc", StopPolling::Off), SceneReadResult::Read);
+    ASSERT_EQ(ReadSceneFile(into, "a.wsc", StopPolling::Off), Outcome::Done);
 }
 
 std::string PageSizeText(HWND dialog)

@@ -82,7 +82,7 @@ void WorkWith(TestScene& scene)
     RenderPicture(scene, job, {}, "WorkWith");
 
     ASSERT_TRUE(WriteSceneFile(scene, "again.wsc"));
-    EXPECT_EQ(ReadSceneFile(TestScene{}, "again.wsc", StopPolling::Off), SceneReadResult::Read);
+    EXPECT_EQ(ReadSceneFile(TestScene{}, "again.wsc", StopPolling::Off), Outcome::Done);
 }
 
 void Mutate(const Bytes& sound, size_t alignment, const std::function<bool(HDC, const Bytes&)>& read)
@@ -113,7 +113,7 @@ TEST(Mutation, OfASceneFile)
     ASSERT_TRUE(WriteSceneFile(source, "a.wsc"));
     Mutate(FileBytes("a.wsc"), 4, [](HDC dc, const Bytes& bytes) {
         PutFile("a.wsc", bytes);
-        return ReadSceneFile(dc, "a.wsc", StopPolling::Off) == SceneReadResult::Read;
+        return ReadSceneFile(dc, "a.wsc", StopPolling::Off) == Outcome::Done;
     });
 }
 

@@ -41,7 +41,7 @@ Stored Save(HDC dc, const char* path = "a.wsc")
     return {FileBytes(path)};
 }
 
-SceneReadResult Open(HDC dc, const char* path = "a.wsc")
+Outcome Open(HDC dc, const char* path = "a.wsc")
 {
     return ReadSceneFile(dc, path, StopPolling::Off);
 }
@@ -214,7 +214,7 @@ TEST(SceneFile, ReopensInAnyWindowToTheSameBytes)
     const Stored first = Save(scene);
 
     TestScene reopened{{333, 555}};
-    ASSERT_EQ(Open(reopened), SceneReadResult::Read);
+    ASSERT_EQ(Open(reopened), Outcome::Done);
     EXPECT_EQ(GetPageFormat(reopened).fileSize, (SIZE{1024 * 128, 768 * 128}));
     ASSERT_EQ(Structure(reopened), Structure(scene));
     for (size_t i = 0; i < scene.Elements().size(); ++i) {
@@ -240,7 +240,7 @@ TEST(SceneFile, AnObjectFileTakesTheSelectionAndJoinsAnotherSceneAtItsTrueSize)
     target.SetPage(200, 100, UNIT_MILLIMETRES);
     target.Group({target.AddAny(GE_ARC, {0, 0}), target.AddAny(GE_POLY, {0, 0})});
     Save(target); // gives its own elements the numbers that the object file uses
-    ASSERT_EQ(Open(target, "a.wob"), SceneReadResult::Read);
+    ASSERT_EQ(Open(target, "a.wob"), Outcome::Done);
     EXPECT_EQ(Structure(target), "Arc<2 Poly<2 Group Ellipse Rect<6 Line<6 Group");
     EXPECT_EQ(target.Elements()[3]->Position(), (POINT{2000, -2000}));
     EXPECT_EQ(GetPageFormat(target).fileSize.cx, 200 * 400);
@@ -255,7 +255,7 @@ TEST(SceneFile, AParentIsAnEarlierGroupOfTheFileOrNone)
     for (const uint32_t parent : {2u, 3u, 4u, 0xFFFFFFFFu}) {
         PutFile("a.wsc", file.With(kNames + 2 * kRecordBytes + 192, parent).bytes);
         TestScene scene;
-        ASSERT_EQ(Open(scene), SceneReadResult::Read);
+        ASSERT_EQ(Open(scene), Outcome::Done);
         EXPECT_EQ(Structure(scene), "Rect Ellipse<2 Group") << parent;
         EXPECT_EQ(scene.Elements().back()->data.group.memberCount, 1);
     }
@@ -275,7 +275,7 @@ TEST(SceneFile, TellsOfManyMissingPicturesInOneBox)
 
     const MessageBoxes boxes;
     TestScene scene;
-    ASSERT_EQ(Open(scene), SceneReadResult::Read);
+    ASSERT_EQ(Open(scene), Outcome::Done);
     // The file lists its elements from the top down.
     EXPECT_EQ(boxes.Texts(),
               std::vector<std::string>{"'d.tga' file is missing!\nFiles missing besides it: 2."});
@@ -296,7 +296,7 @@ TEST(SceneFile, LeavesOutWhatShowsAMissingPictureAndSaysSoOnce)
 
     const MessageBoxes boxes;
     TestScene scene;
-    ASSERT_EQ(Open(scene), SceneReadResult::Read);
+    ASSERT_EQ(Open(scene), Outcome::Done);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'gone.tga' file is missing!"});
     EXPECT_EQ(Structure(scene), "Rect<1 Group");
     EXPECT_EQ(scene.Elements().back()->data.group.memberCount, 1);
@@ -316,8 +316,7 @@ TEST(SceneFile, FindsAPictureWithoutAFolderBesideTheSceneAndNamesItSoAgainThere)
 
     const ScratchFolder elsewhere;
     TestScene scene;
-    ASSERT_EQ(ReadSceneFile(scene, JoinPath(folder, "a.wsc").c_str(), StopPolling::Off),
-              SceneReadResult::Read);
+    ASSERT_EQ(ReadSceneFile(scene, JoinPath(folder, "a.wsc").c_str(), StopPolling::Off), Outcome::Done);
     const std::string found = JoinPath(folder, "wood.tga");
     EXPECT_EQ(AtomName(scene.Elements().at(0)->attr.imageAtom), found);
     EXPECT_EQ(AtomName(scene.Header().background.imageAtom), found);
@@ -336,7 +335,7 @@ TEST(SceneFile, TheSamplesOpenWithAllTheirPictures)
     for (const std::string name : {"BLOOM.WSC", "DUSK.WSC", "HARVEST.WSC"}) {
         const TestScene scene;
         EXPECT_EQ(ReadSceneFile(scene, SourceFile("samples/" + name).c_str(), StopPolling::Off),
-                  SceneReadResult::Read)
+                  Outcome::Done)
             << name;
     }
 }
@@ -357,7 +356,7 @@ TEST(SceneFile, TheDeepestGroupsThatCanBeMadeOpenAgain)
     EXPECT_EQ(source.Group({deepest, source.AddRect({0, 0})}), nullptr);
     Save(source);
     TestScene scene;
-    EXPECT_EQ(Open(scene), SceneReadResult::Read);
+    EXPECT_EQ(Open(scene), Outcome::Done);
 }
 
 TEST(SceneFile, TheDefaultSettingsTravelWithoutElementsOrStoredPointers)
@@ -374,7 +373,7 @@ TEST(SceneFile, TheDefaultSettingsTravelWithoutElementsOrStoredPointers)
             file.With(polygon + 4, 3).With(polygon + 8, 0xBAD).With(kSettings + 352, 0xBAD).bytes);
     const Restore defaults{DefaultSceneHeader()};
     ASSERT_EQ(ReadSceneFile(nullptr, "DEFSET.INI", StopPolling::Off, SceneContent::SettingsOnly),
-              SceneReadResult::Read);
+              Outcome::Done);
     EXPECT_EQ(DefaultSceneHeader().lights[3].drop, 150);
     EXPECT_EQ(DefaultSceneHeader().view, nullptr);
     EXPECT_EQ(DefaultSceneHeader().defaultData[GE_POLY].poly.count, 0);
@@ -421,9 +420,9 @@ TEST(SceneFile, ADamagedFileIsRefusedAndChangesNothing)
     const LeakCheck leaks;
     for (const auto& [what, offset, word] : damages) {
         PutFile("a.wsc", file.With(offset, word).bytes);
-        EXPECT_EQ(Open(scene), SceneReadResult::Error) << what;
+        EXPECT_EQ(Open(scene), Outcome::ReadFailed) << what;
     }
-    EXPECT_EQ(Open(scene, "missing.wsc"), SceneReadResult::Error);
+    EXPECT_EQ(Open(scene, "missing.wsc"), Outcome::ReadFailed);
     EXPECT_TRUE(Save(scene).bytes == before.bytes);
 }
 
@@ -471,7 +470,7 @@ TEST(SceneFile, ValuesThatAnImportMayLeaveAreBroughtToTheNearestSoundOnes)
     for (const auto& [what, offset, word, read, expected] : cases) {
         PutFile("a.wsc", file.With(offset, word).bytes);
         TestScene scene;
-        ASSERT_EQ(Open(scene), SceneReadResult::Read) << what;
+        ASSERT_EQ(Open(scene), Outcome::Done) << what;
         EXPECT_EQ(scene.Elements().size(), 1u) << what;
         EXPECT_EQ(read(scene), expected) << what;
     }
@@ -490,7 +489,7 @@ TEST(SceneFile, ObjectsAreShownAndEditableAsTheirLayersAreInTheSceneTheyJoin)
 
     TestScene target;
     target.HideAndLock(3);
-    ASSERT_EQ(Open(target, "a.wob"), SceneReadResult::Read);
+    ASSERT_EQ(Open(target, "a.wob"), Outcome::Done);
     ASSERT_EQ(target.Elements().size(), 2u);
     EXPECT_EQ(target.Elements()[0]->flags & kLayerFlags, GEF_LAYERLOCKED);
     EXPECT_EQ(target.Elements()[1]->flags & kLayerFlags, GEF_LAYERVISIBLE);
@@ -506,12 +505,12 @@ TEST(SceneFile, RunningOutOfMemoryIsReportedAndLeaksNothing)
         TestScene scene;
         const MessageBoxes boxes;
         const FailingAllocation fault{n};
-        const SceneReadResult result = Open(scene);
+        const Outcome result = Open(scene);
         if (!fault.Struck()) {
-            EXPECT_EQ(result, SceneReadResult::Read);
+            EXPECT_EQ(result, Outcome::Done);
             break;
         }
-        EXPECT_EQ(result, SceneReadResult::Error);
+        EXPECT_EQ(result, Outcome::ReadFailed);
         EXPECT_EQ(boxes.Shown().size(), 1u);
         EXPECT_TRUE(scene.Elements().empty());
     }
@@ -525,7 +524,7 @@ TEST(SceneFile, AConfirmedStopLeavesTheSceneAsItWas)
 
     const DialogScript user{[](HWND dialog) { Press(dialog, IDYES); }};
     PostMessageA(scene.Window(), WM_RBUTTONDOWN, 0, 0);
-    EXPECT_EQ(ReadSceneFile(scene, "a.wob", StopPolling::On), SceneReadResult::Stopped);
+    EXPECT_EQ(ReadSceneFile(scene, "a.wob", StopPolling::On), Outcome::Stopped);
     EXPECT_EQ(Structure(scene), "Rect");
 }
 

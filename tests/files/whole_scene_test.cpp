@@ -85,7 +85,7 @@ TEST_P(StoredScene, OpensRendersAndSavesAsItWasStored)
     TestScene scene;
     // A file keeps the serial numbers of its writer, and these files were written by a program just started.
     ResetGESerials();
-    ASSERT_EQ(ReadSceneFile(scene, path.c_str(), StopPolling::Off), SceneReadResult::Read);
+    ASSERT_EQ(ReadSceneFile(scene, path.c_str(), StopPolling::Off), Outcome::Done);
     EXPECT_TRUE(MatchesReference(Rendered(scene), kFolder + name + ".png", {.levels = 8}));
 
     const std::string again = name + ".AGAIN.WSC";

@@ -107,8 +107,7 @@ TEST(ModifyResults, CanBeSavedAndOpenedEvenFromShapesOfNoSize)
             ASSERT_TRUE(WriteSceneFile(scene, "RESULT.WSC"));
 
             TestScene opened;
-            EXPECT_EQ(ReadSceneFile(opened, "RESULT.WSC", StopPolling::Off), SceneReadResult::Read)
-                << operation.name;
+            EXPECT_EQ(ReadSceneFile(opened, "RESULT.WSC", StopPolling::Off), Outcome::Done) << operation.name;
             EXPECT_EQ(opened.Elements().size(), scene.Elements().size()) << operation.name;
         }
     }

@@ -115,7 +115,7 @@ TEST_F(PictureRender, ReadsAPictureNoMoreOftenForManyStripsThanForOne)
         job_.outputBitmap = size;
         EXPECT_EQ(RenderPicture(scene_, job_, {.stripWritten = [&](int strip) { strips.push_back(strip); }},
                                 "test"),
-                  PrintResult::Done);
+                  Outcome::Done);
         opened.push_back(gPicturesOpened);
     }
     EXPECT_EQ(strips, (std::vector{1, 1, 2, 3}));
@@ -145,7 +145,7 @@ TEST_F(PictureRender, AStopIsHeardWhileALongTextIsOutlined)
     int polls = 0;
     // The first poll comes as the render starts, the next one only while the glyphs are outlined.
     const auto working = [&](int, int) { return ++polls == 1; };
-    EXPECT_EQ(RenderPicture(scene_, job_, {.working = working}, "test"), PrintResult::Stopped);
+    EXPECT_EQ(RenderPicture(scene_, job_, {.working = working}, "test"), Outcome::Stopped);
     EXPECT_EQ(polls, 2);
     ExpectOldFileAlone();
 }

@@ -254,3 +254,28 @@ TEST(Queue, AnActiveJobReadsThePercentOfItsStripsWrittenRoundedDown)
 }
 
 } // namespace
+
+TEST(StoredQueue, EachEndIsStoredWithTheCodeAndNoteThatPrintStatusKnows)
+{
+    struct Row {
+        Outcome outcome;
+        int status, error, percent;
+        const char* note;
+    };
+    const Row rows[] = {
+        {Outcome::Done, 4, 0, 100, ""},
+        {Outcome::Stopped, 2, 0, 0, ""},
+        {Outcome::NoMemory, 5, 14, 0, "Error: Out of Memory"},
+        {Outcome::WriteFailed, 5, 29, 0, "Error: Disk Write Error"},
+        {Outcome::ReadFailed, 5, 30, 0, "Error: Disk Read Error"},
+        {Outcome::Failed, 5, 1003, 0, "Error: Could not Complete"},
+    };
+    for (const Row& row : rows) {
+        const JobState state = FinalState(row.outcome);
+        EXPECT_EQ(state, (JobState{JobStatus{row.status}, JobError{row.error}, row.percent})) << row.note;
+        EXPECT_STREQ(FailureNote(state), row.note);
+    }
+    // Another program's code, and a failure that names none.
+    EXPECT_STREQ(FailureNote({JOB_ERROR, JobError{7}}), "Error");
+    EXPECT_STREQ(FailureNote({JOB_ERROR, JOB_ERROR_NONE}), "");
+}

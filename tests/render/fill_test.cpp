@@ -66,7 +66,7 @@ Picture RenderFor(Easel& easel, int deviceDepth, PaintQuality quality)
     const Affine toDevice{{1 / 8.0, 0}, {0, 1 / 8.0}, {}};
     SceneRenderer renderer{easel, {.quality = quality, .width = Easel::kSide}, [](int) { return true; }};
     EXPECT_EQ(renderer.Render({pixels.Area(), pixels.At(0, 0), Easel::kSide, toDevice, nullptr, deviceDepth}),
-              RenderOutcome::Done);
+              Outcome::Done);
     Picture picture{Easel::kSide, Easel::kSide};
     std::ranges::transform(pixels.All(), std::back_inserter(picture.pixels), SwapRedAndBlue);
     return picture;

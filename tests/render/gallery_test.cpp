@@ -208,7 +208,7 @@ protected:
         for (int y = 0; y < size.cy; y += tile.cy) {
             for (int x = 0; x < size.cx; x += tile.cx) {
                 const RECT area = Intersection({x, y, x + tile.cx, y + tile.cy}, all.Area());
-                EXPECT_EQ(renderer.Render({area, all.At(x, y), size.cx, toDevice}), RenderOutcome::Done);
+                EXPECT_EQ(renderer.Render({area, all.At(x, y), size.cx, toDevice}), Outcome::Done);
             }
         }
         Picture picture{size.cx, size.cy};

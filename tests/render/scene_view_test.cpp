@@ -137,7 +137,7 @@ TEST_F(SceneView, AMinimizedWindowLeavesOutShadowsAndTransparentElements)
     for (const auto& [minimized, color] : {std::pair{false, RGB(127, 128, 0)}, {true, kBlack}}) {
         SceneRenderer renderer{
             scene_, {.quality = PaintQuality::Fast, .minimized = minimized}, [](int) { return true; }};
-        EXPECT_EQ(renderer.Render(SurfaceOn(pixel)), RenderOutcome::Done);
+        EXPECT_EQ(renderer.Render(SurfaceOn(pixel)), Outcome::Done);
         EXPECT_TRUE(ColorNear(SwapRedAndBlue(pixel.All()[0]), color, 1));
     }
 }

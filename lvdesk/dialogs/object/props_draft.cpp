@@ -8,11 +8,6 @@ namespace {
 constexpr int kOutlineDivisor = 10;
 constexpr int kDropDivisor = 4;
 
-bool IsStroke(GEType type)
-{
-    return type == GE_ARC || type == GE_LINE;
-}
-
 FillStyle StyleOf(const GEAttributes& style)
 {
     switch (style.fillKind) {
@@ -29,7 +24,7 @@ std::optional<FillStyle> FixedStyle(GEType type, const GE* element, const GEAttr
     if (type == GE_IMAGE)
         return FillStyle::Image;
     // An arc that came with a fill keeps it.
-    if (IsStroke(type))
+    if (IsStrokeType(type))
         return StyleOf(style);
     if (element && IsOpenShape(element))
         return FillStyle::OutlineOnly;
@@ -79,7 +74,7 @@ PropsDraft::PropsDraft(HDC scene, const GEProps& props, const GE* subject)
 
 bool PropsDraft::NeedsOutline() const
 {
-    return fill.style == FillStyle::OutlineOnly || IsStroke(type);
+    return fill.style == FillStyle::OutlineOnly || IsStrokeType(type);
 }
 
 bool PropsDraft::LacksPicture() const

@@ -33,18 +33,6 @@ std::string StatusText(const JobState& state)
     }
 }
 
-const char* NoteText(const JobState& state)
-{
-    switch (state.status == JOB_ERROR ? state.error : JOB_ERROR_NONE) {
-    case JOB_ERROR_NONE: return "";
-    case JOB_ERROR_MEMORY: return "Error: Out of Memory";
-    case JOB_ERROR_WRITE: return "Error: Disk Write Error";
-    case JOB_ERROR_READ: return "Error: Disk Read Error";
-    case JOB_ERROR_NOT_COMPLETED: return "Error: Could not Complete";
-    default: return "Error";
-    }
-}
-
 void DetailRows(Form& form, const PrintQueueEntry& entry)
 {
     form.Label(IDC_JOB_STATUS, StatusText(entry.state));
@@ -52,7 +40,7 @@ void DetailRows(Form& form, const PrintQueueEntry& entry)
     form.DirectoryLabel(IDC_JOB_SCENE_FOLDER, entry.job.sceneName);
     form.Label(IDC_JOB_IMAGE_NAME, std::string{FileNameOf(entry.job.imageName)});
     form.DirectoryLabel(IDC_JOB_IMAGE_FOLDER, entry.job.imageName);
-    form.Label(IDC_JOB_NOTE, NoteText(entry.state));
+    form.Label(IDC_JOB_NOTE, FailureNote(entry.state));
     form.Enable({IDC_JOB_KILL}, entry.state.status == JOB_ACTIVE);
 }
 

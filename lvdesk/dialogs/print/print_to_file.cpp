@@ -3,6 +3,7 @@
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/dialogs/print/print_file.h"
 #include "lvdesk/print/output_size.h"
 #include "lvdesk/print/picture_render.h"
@@ -26,10 +27,10 @@ SIZE PageToOffer(const ScenePage& page)
 
 void LogJob(const PrintJob& job)
 {
-    AuxDebugPrint("ImagePrint: Bitmap %ld %ld  Page %ld %ld   bits/pixel %d   Compress %d\n"
+    AuxDebugPrint("%s: Bitmap %ld %ld  Page %ld %ld   bits/pixel %d   Compress %d\n"
                   "         flags: %x  Image %s\n",
-                  job.outputBitmap.right, job.outputBitmap.bottom, job.pPage.cx, job.pPage.cy,
-                  job.bitsPerPixel, job.bCompress, job.flags, job.imageName.c_str());
+                  kLogPrintToFile, job.outputBitmap.right, job.outputBitmap.bottom, job.pPage.cx,
+                  job.pPage.cy, job.bitsPerPixel, job.bCompress, job.flags, job.imageName.c_str());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A file is a tag and a version, the scene block, the names, the default attributes and the objects. Each
 // object is a base record, an attribute record and an info record.
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/files/dos/dos_decoder.h"
 
 namespace {
@@ -134,7 +135,7 @@ bool ReadObject(DosInput& input, int total, DosScene& scene)
     const BaseRecord base = ReadBaseRecord(input);
     const TypeInfo* info = FindType(base.type);
     if (!info) {
-        AuxDebugPrint("ImportBaseObject: bad object type = %d \n", base.type);
+        AuxDebugPrint("%s: bad object type = %d \n", kLogDosObject, base.type);
         return false;
     }
     DosObject object{CreateGE(info->type), FindParent(scene.objects, base.parent)};

@@ -1,6 +1,7 @@
 #include "lvdesk/modeler/modify/curves.h"
 
 #include "common/numeric.h"
+#include "lvdesk/base/messages.h"
 #include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/geometry/subpath.h"
 #include "lvdesk/render/scene_view.h"
@@ -141,10 +142,7 @@ GE* CombineCurvesGE(HDC dc, CurveMerge merge)
 {
     const std::vector<GE*> sources = Selection(dc).ToVector();
     if (!std::ranges::all_of(sources, HasOutline)) {
-        MessageBoxA(nullptr,
-                    "This operation cannot be performed on Image or Grouped objects.\n"
-                    "Please Deselect these objects and retry the operation.\n",
-                    " Illegal Operation", MB_ICONWARNING | MB_TASKMODAL);
+        ShowMessageBox(nullptr, MSG_NO_OUTLINE_TO_COMBINE);
         return nullptr;
     }
     OwnedGE merged = sources.empty() ? nullptr : MergeOutlines(dc, sources);

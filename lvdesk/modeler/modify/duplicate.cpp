@@ -1,6 +1,7 @@
 #include "lvdesk/modeler/modify/duplicate.h"
 
 #include "common/numeric.h"
+#include "lvdesk/base/outcome.h"
 #include "lvdesk/base/stop_request.h"
 #include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/scene/structure.h"
@@ -34,8 +35,6 @@ void ChangeCopy(GE* copy, const DuplicateParams& params, int index)
     POINT& penWidth = copy->attr.pen.lopnWidth;
     penWidth = {RoundHalfUp(penWidth.x * scale), RoundHalfUp(penWidth.y * scale)};
 }
-
-enum class Outcome { Done, Stopped, Failed };
 
 Outcome AddCopies(HDC dc, Operation& operation, const DuplicateParams& params, GE* source,
                   std::vector<GE*>& copies)

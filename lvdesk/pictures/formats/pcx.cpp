@@ -1,6 +1,7 @@
 // Run-length encoded PCX files, top row first: black and white, 256 colours, or three planes of 8 bits.
 #include "common/numeric.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/pictures/formats/dither.h"
 #include "lvdesk/pictures/formats/format.h"
 #include "lvdesk/pictures/formats/pixel_rows.h"
@@ -138,8 +139,8 @@ void LogScaling(const ReadRequest& request, SIZE picture)
                                             Saturate(int64_t{request.crop->bottom} - request.crop->top + 1)}
                                      : picture;
     const SIZE target = request.image.Size();
-    AuxDebugPrint("ScalePCXImage: crop is %d x %d  target is %d x %d\n", int{source.cx}, int{source.cy},
-                  int{target.cx}, int{target.cy});
+    AuxDebugPrint("%s: crop is %d x %d  target is %d x %d\n", Format(kLogScaleImage, "PCX").c_str(),
+                  int{source.cx}, int{source.cy}, int{target.cx}, int{target.cy});
 }
 
 bool ReadPCXImage(BufferedInput& input, const ReadRequest& request)

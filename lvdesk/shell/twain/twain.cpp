@@ -5,6 +5,7 @@
 #include "common/path.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/log_names.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/scene/registry.h"
 #include "lvdesk/shell/documents.h"
@@ -179,7 +180,7 @@ void TwainSelectSource()
     if (result == TWAIN_SUCCESS || result == TWAIN_CANCELLED)
         AuxDebugPrint("TWAIN source is %s\n", SourceName().c_str());
     else
-        AuxDebugPrint("TwainSelectDS failed.\n");
+        AuxDebugPrint("%s failed.\n", kLogTwainSelect);
     TwainCloseDSM();
 }
 
