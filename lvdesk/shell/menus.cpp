@@ -5,9 +5,9 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/commands.h"
 #include "lvdesk/base/preferences.h"
-#include "lvdesk/render/rulers.h"
 #include "lvdesk/scene/registry.h"
 #include "lvdesk/scene/undo.h"
+#include "lvdesk/screen/rulers.h"
 #include "lvdesk/shell/bars/button_bars.h"
 #include "lvdesk/shell/command_rules.h"
 

@@ -2,8 +2,8 @@
 
 #include "lvdesk/dialogs/object/bezier_node_ids.h"
 #include "lvdesk/modeler/edit/guides.h"
-#include "lvdesk/render/grid.h"
 #include "lvdesk/scene/update.h"
+#include "lvdesk/screen/grid.h"
 #include "tests/app/program.h"
 
 namespace {

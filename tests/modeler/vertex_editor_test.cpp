@@ -2,9 +2,9 @@
 
 #include "lvdesk/dialogs/object/bezier_node_ids.h"
 #include "lvdesk/modeler/edit/guides.h"
-#include "lvdesk/render/grid.h"
 #include "lvdesk/scene/undo.h"
 #include "lvdesk/scene/update.h"
+#include "lvdesk/screen/grid.h"
 #include "tests/modeler/edit_mouse.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/faults.h"

@@ -4,8 +4,8 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/dialogs/kit/form.h"
 #include "lvdesk/dialogs/settings/layout_tools_ids.h"
-#include "lvdesk/render/grid.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/grid.h"
 
 namespace {
 

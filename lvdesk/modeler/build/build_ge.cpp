@@ -4,10 +4,10 @@
 #include "lvdesk/base/status.h"
 #include "lvdesk/modeler/build/builder.h"
 #include "lvdesk/modeler/build/image_source.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/type_modes.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 namespace {
 

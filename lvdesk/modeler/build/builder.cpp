@@ -4,10 +4,10 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/modeler/build/build_strings.h"
-#include "lvdesk/render/rulers.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/rulers.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 void ShowBuildStatus(const GE* ge)
 {

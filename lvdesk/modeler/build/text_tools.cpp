@@ -7,13 +7,13 @@
 #include "lvdesk/modeler/build/build_strings.h"
 #include "lvdesk/modeler/build/builder.h"
 #include "lvdesk/modeler/build/text_lines.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/render/xor_feedback.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/undo.h"
 #include "lvdesk/scene/update.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 namespace {
 

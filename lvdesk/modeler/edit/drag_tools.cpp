@@ -8,14 +8,14 @@
 #include "lvdesk/modeler/edit/edit_strings.h"
 #include "lvdesk/modeler/edit/guides.h"
 #include "lvdesk/render/draw.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/tool_cursor.h"
-#include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/update.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 #include <optional>
 

@@ -10,11 +10,11 @@
 #include "lvdesk/modeler/edit/edit_strings.h"
 #include "lvdesk/modeler/edit/edit_zones.h"
 #include "lvdesk/modeler/edit/vertex_editor.h"
-#include "lvdesk/render/tool_cursor.h"
-#include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 namespace {
 

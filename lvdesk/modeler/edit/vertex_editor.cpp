@@ -5,12 +5,12 @@
 #include "lvdesk/base/status.h"
 #include "lvdesk/dialogs/object/bezier_node.h"
 #include "lvdesk/modeler/edit/edited_element.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/tool_cursor.h"
-#include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/undo.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 namespace {
 

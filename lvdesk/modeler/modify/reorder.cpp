@@ -1,10 +1,10 @@
 #include "lvdesk/modeler/modify/reorder.h"
 
 #include "lvdesk/base/messages.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/list.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 namespace {
 

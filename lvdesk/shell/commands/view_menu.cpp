@@ -1,11 +1,11 @@
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/base/tool_mode.h"
+#include "lvdesk/modeler/edit/render_area_tool.h"
 #include "lvdesk/modeler/edit/zoom.h"
-#include "lvdesk/render/render_area_tool.h"
-#include "lvdesk/render/rulers.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/rulers.h"
 #include "lvdesk/shell/commands/command.h"
 #include "lvdesk/shell/frame.h"
 

@@ -1,4 +1,4 @@
-#include "lvdesk/render/rulers.h"
+#include "lvdesk/screen/rulers.h"
 
 #include "common/guards.h"
 #include "common/numeric.h"

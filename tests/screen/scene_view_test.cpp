@@ -3,12 +3,12 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/base/tool_mode.h"
-#include "lvdesk/render/render_area_tool.h"
+#include "lvdesk/modeler/edit/render_area_tool.h"
 #include "lvdesk/render/scene_render.h"
-#include "lvdesk/render/scene_view.h"
 #include "lvdesk/render/surface.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/type_modes.h"
+#include "lvdesk/screen/scene_view.h"
 #include "tests/support/faults.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/stop_answer.h"
@@ -74,6 +74,7 @@ protected:
 TEST_F(SceneView, ARepaintShowsThePageInItsViewportAndGreyAroundIt)
 {
     Filled(scene_.AddRect(kCenter, {40000, 400}), kBlue);
+    Repaint(); // The first one keeps its bitmap as the spare for the next, which is no leak.
     const LeakCheck leaks;
     EXPECT_TRUE(Repaint());
     const RECT viewport = *ComputeViewportRect(scene_);

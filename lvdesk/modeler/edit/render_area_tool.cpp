@@ -1,16 +1,16 @@
-#include "lvdesk/render/render_area_tool.h"
+#include "lvdesk/modeler/edit/render_area_tool.h"
 
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/base/tool_mode.h"
+#include "lvdesk/modeler/edit/render_area_ids.h"
 #include "lvdesk/render/final_quality.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/render_area_ids.h"
-#include "lvdesk/render/rulers.h"
-#include "lvdesk/render/scene_view.h"
-#include "lvdesk/render/tool_cursor.h"
-#include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/selection.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/rulers.h"
+#include "lvdesk/screen/scene_view.h"
+#include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 namespace {
 

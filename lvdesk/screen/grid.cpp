@@ -1,4 +1,4 @@
-#include "lvdesk/render/grid.h"
+#include "lvdesk/screen/grid.h"
 
 #include "common/guards.h"
 #include "common/numeric.h"

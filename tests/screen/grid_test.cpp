@@ -1,7 +1,7 @@
 #include "lvdesk/base/status.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/rulers.h"
-#include "lvdesk/render/scene_view.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/rulers.h"
+#include "lvdesk/screen/scene_view.h"
 #include "tests/support/picture.h"
 #include "tests/support/test_scene.h"
 
