@@ -209,6 +209,22 @@ TEST_F(SceneView, TheToolRendersTheDraggedAreaAndAnythingElseCancelsIt)
     EXPECT_EQ(ZelGetModeState(), ZEL_MODE_INTERACTIVE);
 }
 
+TEST_F(SceneView, TheToolStartsOverWhenTheModeIsSetWhileItDrags)
+{
+    Repaint();
+    const Picture preview = Shown();
+    SetToolMode(TOOL_RENDER_AREA);
+    PickRenderAreaTool(scene_, {WM_LBUTTONDOWN, kCenter});
+    PickRenderAreaTool(scene_, {WM_MOUSEMOVE, {3000, 3000}});
+    SetToolMode(TOOL_IDLE);
+    SetToolMode(TOOL_RENDER_AREA);
+    PickRenderAreaTool(scene_, {WM_LBUTTONUP, {1000, 1000}});
+    EXPECT_EQ(GetToolMode(), TOOL_RENDER_AREA) << "a release renders only what this run dragged";
+    EXPECT_TRUE(PicturesMatch(Shown(), preview)) << "no band is left from the run cut short";
+    PickRenderAreaTool(scene_, {WM_RBUTTONDOWN, kCenter});
+    EXPECT_EQ(GetToolMode(), TOOL_IDLE);
+}
+
 TEST_F(SceneView, TheToolBeepsAfterAnyRenderAndTheCommandsOnlyAfterOneThatWorked)
 {
     const ImportPatch beeps{"MessageBeep", CountBeep};
