@@ -3,17 +3,20 @@
 
 #include "common/win32.h"
 
-bool GetShowGrid(HDC dc);
-void SetShowGrid(HDC dc, bool show);
-bool GetSnapToGrid(HDC dc);
-void SetSnapToGrid(HDC dc, bool snap);
-POINT GetGridOrigin(HDC dc);
-void SetGridOrigin(HDC dc, POINT origin);
-SIZE GetGridSpacing(HDC dc);
-void SetGridSpacing(HDC dc, SIZE spacing);
+struct SceneHeader;
+
+// The grid is a scene's setting, so these read and write the settings record (SceneOf) alone.
+bool GetShowGrid(const SceneHeader& scene);
+void SetShowGrid(SceneHeader& scene, bool show);
+bool GetSnapToGrid(const SceneHeader& scene);
+void SetSnapToGrid(SceneHeader& scene, bool snap);
+POINT GetGridOrigin(const SceneHeader& scene);
+void SetGridOrigin(SceneHeader& scene, POINT origin);
+SIZE GetGridSpacing(const SceneHeader& scene);
+void SetGridSpacing(SceneHeader& scene, SIZE spacing);
 
 // The nearest grid point, a tie going to the lower line; the point itself while snapping is off.
-[[nodiscard]] POINT SnapToGrid(HDC dc, POINT point);
+[[nodiscard]] POINT SnapToGrid(const SceneHeader& scene, POINT point);
 
 // Inverts the dots of the visible rectangle, so a second call erases them. Does nothing while the
 // grid is hidden or the window minimised.

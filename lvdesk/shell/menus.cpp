@@ -30,7 +30,7 @@ void CheckItems(HMENU menu, HDC scene)
     check(CMD_TOOL_BAR, gUserDefaults.toolbarShown);
     check(CMD_RIBBON_BAR, gUserDefaults.ribbonShown);
     check(CMD_STATUS_BAR, gUserDefaults.statusBarShown);
-    check(CMD_RULERS, scene && GetRulers(scene));
+    check(CMD_RULERS, scene && GetRulers(SceneOf(scene)));
     for (int level = kBestPreviewLevel; level <= kFastestPreviewLevel; ++level)
         check(CMD_PREVIEW_BEST + level - kBestPreviewLevel, level == gUserDefaults.previewLevel);
 }

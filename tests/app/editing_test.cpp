@@ -153,8 +153,8 @@ TEST(Editing, ThreeVerticesCloseWhenTheLastIsDroppedOnTheFirstOnAGrid)
     {
         TestScene scene;
         scene.AddPoly({}, {Inches(2, 2), Inches(6, 2), Inches(4, 6)}, false);
-        SetGridSpacing(scene, {654, 654});
-        SetSnapToGrid(scene, true);
+        SetGridSpacing(scene.Header(), {654, 654});
+        SetSnapToGrid(scene.Header(), true);
         app.Open(scene);
     }
     app.Command(CMD_SELECT_ALL);

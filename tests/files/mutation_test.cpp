@@ -72,7 +72,7 @@ void WorkWith(TestScene& scene)
     UpdateAllGE(scene);
     RedrawSceneRect(scene, GetVisibleRect(scene));
     SelectAllGE(scene);
-    FindGEAt(scene, SnapToGrid(scene, Center(GetPageRect(scene))), PickLevel::TopGroup);
+    FindGEAt(scene, SnapToGrid(scene.Header(), Center(GetPageRect(scene))), PickLevel::TopGroup);
     for (GE* ge : scene.Elements()) {
         DrawGE(scene, ge, DRAW_OUTLINE);
         GetGEPath(scene, ge, OutlineSpace::Scene);

@@ -120,8 +120,8 @@ TEST(Building, GoesOnOnTheGridAndTheActiveLayerBelowHiddenElements)
     GE* const hidden = scene.AddRect({500, 500});
     hidden->SetFlags(GEF_LAYERVISIBLE, 0);
     scene.Header().layers.activeLayer = 3;
-    SetGridSpacing(scene, {327, 327});
-    SetSnapToGrid(scene, true);
+    SetGridSpacing(scene.Header(), {327, 327});
+    SetSnapToGrid(scene.Header(), true);
 
     BuildMouse mouse{scene, GE_RECT};
     mouse.Drag({1300, 1300}, {2600, 1310}); // no height: dropped

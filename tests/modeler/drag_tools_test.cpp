@@ -153,9 +153,9 @@ TEST_F(DragTools, ADeleteThatIsNotGoneOnWithLeavesTheElementHovered)
 
 TEST_F(DragTools, MovesGoByWholeGridSteps)
 {
-    SetGridSpacing(scene, {250, 250});
-    SetSnapToGrid(scene, true);
-    mouse.MoveTo(SnapToGrid(scene, mouse.Press(rect, kMoveZone)) + POINT{520, -240});
+    SetGridSpacing(scene.Header(), {250, 250});
+    SetSnapToGrid(scene.Header(), true);
+    mouse.MoveTo(SnapToGrid(scene.Header(), mouse.Press(rect, kMoveZone)) + POINT{520, -240});
     mouse.Send(WM_LBUTTONUP);
     EXPECT_EQ(rect->Position(), (POINT{5500, 4750}));
 }

@@ -63,9 +63,10 @@ void LayoutForm(Form& form, HDC dc, Layout& layout)
 
 bool EditLayoutTools(HDC dc)
 {
-    const SIZE spacing = GetGridSpacing(dc);
-    const POINT origin = GetGridOrigin(dc);
-    const Layout before{spacing.cx, spacing.cy, origin.x, origin.y, SceneOf(dc).viewFlags};
+    SceneHeader& scene = SceneOf(dc);
+    const SIZE spacing = GetGridSpacing(scene);
+    const POINT origin = GetGridOrigin(scene);
+    const Layout before{spacing.cx, spacing.cy, origin.x, origin.y, scene.viewFlags};
     Layout layout = before;
     bool typed = false;
     const auto describe = [&](Form& form) {
@@ -77,9 +78,9 @@ bool EditLayoutTools(HDC dc)
     if (layout == before)
         return typed; // a number typed and put back still asks for a fresh view
 
-    SetGridSpacing(dc, {layout.spacingX, layout.spacingY});
-    SetGridOrigin(dc, {layout.originX, layout.originY});
-    SceneOf(dc).viewFlags = layout.viewFlags;
+    SetGridSpacing(scene, {layout.spacingX, layout.spacingY});
+    SetGridOrigin(scene, {layout.originX, layout.originY});
+    scene.viewFlags = layout.viewFlags;
     SetSceneModified(dc);
     return true;
 }

@@ -115,7 +115,7 @@ void Dispatch(HDC dc, ToolEvent event)
 {
     const Restore busy{gBuild.busy, true};
     GE* const ge = gBuild.ge.get();
-    event.at = SnapToGrid(dc, event.at);
+    event.at = SnapToGrid(SceneOf(dc), event.at);
     switch (gBuild.builder ? gBuild.builder->feed(dc, ge, event) : AwaitPress(dc, ge, event)) {
     case BuildOutcome::Building: return;
     case BuildOutcome::StartOver: return EndBuilder(dc);

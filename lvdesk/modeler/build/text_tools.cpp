@@ -89,7 +89,7 @@ void BeginPasteTextGE(HDC dc, OwnedGE text, POINT grip)
 
 void PasteTextGE(HDC dc, const ToolEvent& event)
 {
-    const POINT at = SnapToGrid(dc, event.at);
+    const POINT at = SnapToGrid(SceneOf(dc), event.at);
     switch (event.message) {
     case WM_MOUSEMOVE:
         return SetStatusText(PANE_MESSAGE, LoadText(IDS_POSITION) + " = " + FormatSizeText(dc, at.x, at.y));

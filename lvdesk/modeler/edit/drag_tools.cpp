@@ -260,7 +260,7 @@ void Follow(Drag& drag, const ToolEvent& event)
     // The system sends moves of its own, when the cursor is confined for one. They must not snap anything.
     if (event.at == drag.press && drag.last == drag.press)
         return;
-    drag.last = drag.tool.snaps ? SnapToGrid(drag.dc, event.at) : event.at;
+    drag.last = drag.tool.snaps ? SnapToGrid(SceneOf(drag.dc), event.at) : event.at;
     drag.subject->Placement() = drag.start;
     drag.tool.follow(drag, drag.last, event.wParam & MK_SHIFT);
     Present(drag, event.wParam);
@@ -318,7 +318,7 @@ void BeginDrag(HDC dc, GE* ge, DragKind kind, const ToolEvent& press)
     }
 
     EraseSelectionMarks(dc, ge);
-    Drag& drag = gDrag.emplace(tool, dc, ge, tool.snapsPress ? SnapToGrid(dc, press.at) : press.at);
+    Drag& drag = gDrag.emplace(tool, dc, ge, tool.snapsPress ? SnapToGrid(SceneOf(dc), press.at) : press.at);
     if (kind == DragKind::Copy) {
         drag.standIn = *ge;
         drag.subject = &drag.standIn;

@@ -224,7 +224,7 @@ void DragBy(Editor& editor, POINT change)
 
 void DragTo(Editor& editor, POINT cursor)
 {
-    const POINT point = SnapToGrid(editor.dc, cursor);
+    const POINT point = SnapToGrid(SceneOf(editor.dc), cursor);
     const POINT change = point - editor.drag->origin;
     DragBy(editor, change);
     SetStatusText(PANE_MESSAGE, "Position = " + FormatSizeText(editor.dc, point.x, point.y) +

@@ -53,9 +53,10 @@ void ToggleBar(const Command&)
 void ToggleRulers(const Command& command)
 {
     const HDC dc = command.dc;
-    SetRulers(dc, !GetRulers(dc));
-    if (GetRulers(dc) && !ComputeViewportRect(dc)) {
-        SetRulers(dc, false);
+    SceneHeader& scene = SceneOf(dc);
+    SetRulers(scene, !GetRulers(scene));
+    if (GetRulers(scene) && !ComputeViewportRect(dc)) {
+        SetRulers(scene, false);
         BeepTimes(kNoRoomForRulersBeeps);
     }
     SetViewMapping(dc);
