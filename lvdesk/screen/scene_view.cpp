@@ -7,7 +7,6 @@
 #include "lvdesk/render/offscreen.h"
 #include "lvdesk/render/progress.h"
 #include "lvdesk/render/scene_render.h"
-#include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/view.h"
 #include "lvdesk/screen/grid.h"
 #include "lvdesk/screen/rulers.h"
@@ -27,7 +26,6 @@ RECT VisiblePixels(HDC dc)
 RenderOutcome ScreenPrintStrips(HDC dc, const RECT& pixels, int rows, const SceneRenderer::Options& options,
                                 const std::function<bool()>& stopRequested)
 {
-    ResetWorldTransform(dc);
     const bool seeThrough = SceneOf(dc).background.kind == BACKGROUND_NONE;
     const Offscreen* current = nullptr;
     SceneRenderer renderer{dc, options, [&](int percent) {
