@@ -34,7 +34,9 @@ Timing TimeSceneFile(int count)
     const double saving = BestSeconds([&] { Require(WriteSceneFile(source.Get(), "many.wsc"), "saving"); });
     std::optional<ScopedScene> opened;
     const double opening = BestSeconds(
-        [&] { Require(ReadSceneFile(target.Get(), "many.wsc", StopPolling::On) == Outcome::Done, "opening"); },
+        [&] {
+            Require(ReadSceneFile(target.Get(), "many.wsc", StopPolling::On) == Outcome::Done, "opening");
+        },
         [&] { opened.emplace(target.Get()); });
     Require(GetGEList(target.Get()).count == count, "reading every element");
     return {saving, opening};

@@ -2,16 +2,29 @@
 
 namespace {
 
-ToolMode progState = TOOL_IDLE;
+struct {
+    ToolMode mode = TOOL_IDLE;
+    int phase = TOOL_STARTING;
+} gRunningTool;
 
 } // namespace
 
 ToolMode GetToolMode()
 {
-    return progState;
+    return gRunningTool.mode;
 }
 
 void SetToolMode(ToolMode mode)
 {
-    progState = mode;
+    gRunningTool = {mode, TOOL_STARTING};
+}
+
+int GetToolPhase()
+{
+    return gRunningTool.phase;
+}
+
+void SetToolPhase(int phase)
+{
+    gRunningTool.phase = phase;
 }

@@ -20,8 +20,15 @@ enum ToolMode : int {
     TOOL_PICK_PATH = 19,
 };
 
+// One record says which tool runs and how far it has come, so no tool keeps a state of its own that could
+// disagree. A tool numbers its phases from TOOL_STARTING; setting any mode, TOOL_IDLE included, starts the
+// phase over.
+constexpr int TOOL_STARTING = 0;
+
 ToolMode GetToolMode();
 void SetToolMode(ToolMode mode);
+int GetToolPhase();
+void SetToolPhase(int phase);
 
 // No window message: a command starts the tool.
 constexpr UINT TOOL_EVENT_START = WM_NULL;

@@ -3,10 +3,10 @@
 #include "lvdesk/base/messages.h"
 #include "lvdesk/files/element_transfer.h"
 #include "lvdesk/files/stored/stored_clip.h"
-#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/text_layout.h"
 #include "lvdesk/scene/update.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/scene_view.h"
 
 ByteWriter SceneToClipboard(HDC dc)
 {

@@ -8,8 +8,8 @@
 #include "lvdesk/render/final_quality.h"
 #include "lvdesk/render/progress.h"
 #include "lvdesk/render/scene_render.h"
-#include "lvdesk/render/wait_cursor.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/wait_cursor.h"
 
 namespace {
 

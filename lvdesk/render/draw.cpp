@@ -6,7 +6,6 @@
 #include "lvdesk/render/offscreen.h"
 #include "lvdesk/render/progress.h"
 #include "lvdesk/render/xor_feedback.h"
-#include "lvdesk/scene/transform.h"
 
 #include <new>
 
@@ -145,7 +144,6 @@ Box ElementReach(const GE* ge, const Affine& logicalToDevice)
 
 bool DrawGE(HDC dc, GE* ge, GEDrawMode mode)
 {
-    ResetWorldTransform(dc);
     if (ge->type == GE_MARKER) {
         XorPivotMarker(dc, ge->Position() + POINT{ge->pivotX, ge->pivotY});
         return true;
@@ -161,7 +159,6 @@ bool DrawGE(HDC dc, GE* ge, GEDrawMode mode)
 
 bool DrawLightShadows(HDC dc, GE* ge, GEDrawMode mode)
 {
-    ResetWorldTransform(dc);
     return DrawGuarded([&] {
         DrawContext context{dc, mode == DRAW_ANTIALIASED ? kNoPreview : CurrentPreviewLevel()};
         const Figure figure = PlaceFigure(ge, DeviceMapping(dc));

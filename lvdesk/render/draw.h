@@ -13,10 +13,10 @@ enum GEDrawMode : int {
     DRAW_MASK_OPEN = 5,   // the same, with beziers only stroked
 };
 
-// `dc` must be registered with the graphics layer and may have any mapping and clipping; it need not
-// belong to a scene. Its world transform is the identity afterwards. Gradients span the element's
-// `bounds`, so those must be up to date. A group shows only as a rectangle, in outline and mask modes.
-// True also when there was nothing to draw.
+// `dc` must be registered with the graphics layer, keep the identity world transform (an element brings
+// its own), and may have any mapping and clipping; it need not belong to a scene. Gradients span the
+// element's `bounds`, so those must be up to date. A group shows only as a rectangle, in outline and mask
+// modes. True also when there was nothing to draw.
 bool DrawGE(HDC dc, GE* ge, GEDrawMode mode);
 
 // Draws the element's shadow for every active light, whatever its shadow style, and not the element.

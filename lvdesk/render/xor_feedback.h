@@ -1,5 +1,6 @@
 // The shapes of the mouse tools' feedback. All are drawn in XOR, so drawing one again erases it. Positions
-// are logical units. Tools seldom pair these calls themselves: XorDrawing (xor_drawing.h) does that for them.
+// are logical units. Tools seldom pair these calls themselves: XorDrawing (screen/xor_drawing.h) does that
+// for them. These stay beside the element drawer, whose outline mode and pivot markers draw with them.
 #pragma once
 
 #include "common/guards.h"

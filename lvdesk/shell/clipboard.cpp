@@ -13,8 +13,8 @@
 #include "lvdesk/modeler/build/build_ge.h"
 #include "lvdesk/modeler/build/text_tools.h"
 #include "lvdesk/pictures/picture_writer.h"
-#include "lvdesk/render/wait_cursor.h"
 #include "lvdesk/scene/registry.h"
+#include "lvdesk/screen/wait_cursor.h"
 #include "lvdesk/shell/pasted_text.h"
 #include "lvdesk/shell/tool_routing.h"
 

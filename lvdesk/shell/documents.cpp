@@ -3,8 +3,8 @@
 #include "common/guards.h"
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/messages.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/registry.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/commands.h"
 #include "lvdesk/base/preferences.h"
-#include "lvdesk/render/rulers.h"
 #include "lvdesk/scene/registry.h"
 #include "lvdesk/scene/undo.h"
+#include "lvdesk/screen/rulers.h"
 #include "lvdesk/shell/bars/button_bars.h"
 #include "lvdesk/shell/command_rules.h"
 
@@ -30,7 +30,7 @@ void CheckItems(HMENU menu, HDC scene)
     check(CMD_TOOL_BAR, gUserDefaults.toolbarShown);
     check(CMD_RIBBON_BAR, gUserDefaults.ribbonShown);
     check(CMD_STATUS_BAR, gUserDefaults.statusBarShown);
-    check(CMD_RULERS, scene && GetRulers(scene));
+    check(CMD_RULERS, scene && GetRulers(SceneOf(scene)));
     for (int level = kBestPreviewLevel; level <= kFastestPreviewLevel; ++level)
         check(CMD_PREVIEW_BEST + level - kBestPreviewLevel, level == gUserDefaults.previewLevel);
 }

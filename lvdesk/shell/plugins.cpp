@@ -6,9 +6,9 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/dialogs/object/crop_image.h"
-#include "lvdesk/render/wait_cursor.h"
 #include "lvdesk/scene/registry.h"
 #include "lvdesk/scene/texture_cache.h"
+#include "lvdesk/screen/wait_cursor.h"
 #include "sdk/lumivane_plugin.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "lvdesk/files/scene_file.h"
 #include "lvdesk/pictures/file_type.h"
 #include "lvdesk/pictures/picture_writer.h"
-#include "lvdesk/render/wait_cursor.h"
 #include "lvdesk/scene/registry.h"
+#include "lvdesk/screen/wait_cursor.h"
 #include "lvdesk/shell/recent_files.h"
 
 namespace {

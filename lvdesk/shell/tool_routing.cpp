@@ -5,15 +5,15 @@
 #include "lvdesk/modeler/build/build_ge.h"
 #include "lvdesk/modeler/build/text_tools.h"
 #include "lvdesk/modeler/edit/edit_ge.h"
+#include "lvdesk/modeler/edit/render_area_tool.h"
 #include "lvdesk/modeler/edit/select_tools.h"
 #include "lvdesk/modeler/edit/zoom.h"
 #include "lvdesk/modeler/modify/guide_path.h"
 #include "lvdesk/modeler/modify/reorder.h"
 #include "lvdesk/render/hit_test.h"
-#include "lvdesk/render/render_area_tool.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "lvdesk/dialogs/object/bezier_node_ids.h"
 #include "lvdesk/modeler/edit/guides.h"
-#include "lvdesk/render/grid.h"
 #include "lvdesk/scene/update.h"
+#include "lvdesk/screen/grid.h"
 #include "tests/app/program.h"
 
 namespace {
@@ -153,8 +153,8 @@ TEST(Editing, ThreeVerticesCloseWhenTheLastIsDroppedOnTheFirstOnAGrid)
     {
         TestScene scene;
         scene.AddPoly({}, {Inches(2, 2), Inches(6, 2), Inches(4, 6)}, false);
-        SetGridSpacing(scene, {654, 654});
-        SetSnapToGrid(scene, true);
+        SetGridSpacing(scene.Header(), {654, 654});
+        SetSnapToGrid(scene.Header(), true);
         app.Open(scene);
     }
     app.Command(CMD_SELECT_ALL);

@@ -7,13 +7,13 @@
 #include "lvdesk/files/scene_file.h"
 #include "lvdesk/print/picture_render.h"
 #include "lvdesk/render/draw.h"
-#include "lvdesk/render/grid.h"
 #include "lvdesk/render/hit_test.h"
-#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/outline.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/update.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/scene_view.h"
 #include "tests/support/dos_file.h"
 #include "tests/support/host.h"
 #include "tests/support/message_boxes.h"
@@ -72,7 +72,7 @@ void WorkWith(TestScene& scene)
     UpdateAllGE(scene);
     RedrawSceneRect(scene, GetVisibleRect(scene));
     SelectAllGE(scene);
-    FindGEAt(scene, SnapToGrid(scene, Center(GetPageRect(scene))), PickLevel::TopGroup);
+    FindGEAt(scene, SnapToGrid(scene.Header(), Center(GetPageRect(scene))), PickLevel::TopGroup);
     for (GE* ge : scene.Elements()) {
         DrawGE(scene, ge, DRAW_OUTLINE);
         GetGEPath(scene, ge, OutlineSpace::Scene);

@@ -1,9 +1,9 @@
 #include "lvdesk/base/status.h"
 #include "lvdesk/modeler/build/drag_geometry.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/undo.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/xor_drawing.h"
 #include "tests/modeler/build_mouse.h"
 #include "tests/support/faults.h"
 #include "tests/support/host.h"
@@ -120,8 +120,8 @@ TEST(Building, GoesOnOnTheGridAndTheActiveLayerBelowHiddenElements)
     GE* const hidden = scene.AddRect({500, 500});
     hidden->SetFlags(GEF_LAYERVISIBLE, 0);
     scene.Header().layers.activeLayer = 3;
-    SetGridSpacing(scene, {327, 327});
-    SetSnapToGrid(scene, true);
+    SetGridSpacing(scene.Header(), {327, 327});
+    SetSnapToGrid(scene.Header(), true);
 
     BuildMouse mouse{scene, GE_RECT};
     mouse.Drag({1300, 1300}, {2600, 1310}); // no height: dropped

@@ -5,10 +5,10 @@
 #include "lvdesk/modeler/edit/edit_zones.h"
 #include "lvdesk/modeler/edit/guides.h"
 #include "lvdesk/modeler/edit/select_tools.h"
-#include "lvdesk/render/grid.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/undo.h"
 #include "lvdesk/scene/update.h"
+#include "lvdesk/screen/grid.h"
 #include "tests/modeler/edit_mouse.h"
 #include "tests/support/faults.h"
 #include "tests/support/message_boxes.h"
@@ -153,9 +153,9 @@ TEST_F(DragTools, ADeleteThatIsNotGoneOnWithLeavesTheElementHovered)
 
 TEST_F(DragTools, MovesGoByWholeGridSteps)
 {
-    SetGridSpacing(scene, {250, 250});
-    SetSnapToGrid(scene, true);
-    mouse.MoveTo(SnapToGrid(scene, mouse.Press(rect, kMoveZone)) + POINT{520, -240});
+    SetGridSpacing(scene.Header(), {250, 250});
+    SetSnapToGrid(scene.Header(), true);
+    mouse.MoveTo(SnapToGrid(scene.Header(), mouse.Press(rect, kMoveZone)) + POINT{520, -240});
     mouse.Send(WM_LBUTTONUP);
     EXPECT_EQ(rect->Position(), (POINT{5500, 4750}));
 }

@@ -1,9 +1,9 @@
 // What the tests of the modify operations and the charts share.
 #pragma once
 
-#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/update.h"
+#include "lvdesk/screen/scene_view.h"
 #include "tests/support/host.h"
 #include "tests/support/picture.h"
 #include "tests/support/undo_check.h"

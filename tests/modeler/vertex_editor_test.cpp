@@ -2,9 +2,9 @@
 
 #include "lvdesk/dialogs/object/bezier_node_ids.h"
 #include "lvdesk/modeler/edit/guides.h"
-#include "lvdesk/render/grid.h"
 #include "lvdesk/scene/undo.h"
 #include "lvdesk/scene/update.h"
+#include "lvdesk/screen/grid.h"
 #include "tests/modeler/edit_mouse.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/faults.h"
@@ -89,9 +89,9 @@ TEST_F(VertexEditor, CommitsADraggedVertexWithTheTransformBakedIn)
 TEST_F(VertexEditor, AVertexFollowsTheSnappedCursorOrLandsOnAnotherVertexAndSoClosesThePolygon)
 {
     GE* const polygon = Open(scene.AddPoly({}, kSquare, false));
-    SetGridSpacing(scene, {700, 700});
-    SetGridOrigin(scene, {});
-    SetSnapToGrid(scene, true);
+    SetGridSpacing(scene.Header(), {700, 700});
+    SetGridOrigin(scene.Header(), {});
+    SetSnapToGrid(scene.Header(), true);
     Drag({7010, 7010}, {7600, 7800});
     Drag(kSquare[3] + POINT{-15, 15}, {3015, 2985});
     EXPECT_EQ(Commit(polygon), (Points{kSquare[0], kSquare[1], {7690, 7690}}));
@@ -106,9 +106,9 @@ TEST_F(VertexEditor, AVertexFollowsTheSnappedCursorOrLandsOnAnotherVertexAndSoCl
 TEST_F(VertexEditor, AControlPointKeepsItsDistanceFromTheSnappedCursor)
 {
     GE* const bezier = Open(AddWave());
-    SetGridSpacing(scene, {700, 700});
-    SetGridOrigin(scene, {});
-    SetSnapToGrid(scene, true);
+    SetGridSpacing(scene.Header(), {700, 700});
+    SetGridOrigin(scene.Header(), {});
+    SetSnapToGrid(scene.Header(), true);
     mouse.Click(kWave[3]);
     Drag(kWave[4] + POINT{10, 10}, {6600, 5800});
     mouse.Send(WM_RBUTTONDOWN);

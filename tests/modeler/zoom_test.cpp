@@ -1,7 +1,7 @@
 #include "lvdesk/base/status.h"
 #include "lvdesk/base/tool_mode.h"
 #include "lvdesk/modeler/edit/zoom.h"
-#include "lvdesk/render/tool_cursor.h"
+#include "lvdesk/screen/tool_cursor.h"
 #include "tests/support/test_scene.h"
 
 #include <gtest/gtest.h>

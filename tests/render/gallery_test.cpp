@@ -5,10 +5,10 @@
 #include "common/numeric.h"
 #include "lvdesk/print/picture_render.h"
 #include "lvdesk/render/scene_render.h"
-#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/text_layout.h"
 #include "lvdesk/scene/transform.h"
+#include "lvdesk/screen/scene_view.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "lvdesk/scene/selection.h"
 
-#include "lvdesk/render/selection_marks.h"
 #include "lvdesk/scene/update.h"
+#include "lvdesk/screen/selection_marks.h"
 #include "tests/support/undo_check.h"
 
 #include <algorithm>

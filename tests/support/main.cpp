@@ -5,7 +5,7 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/base/tool_mode.h"
-#include "lvdesk/render/selection_marks.h"
+#include "lvdesk/screen/selection_marks.h"
 #include "tests/support/faults.h"
 #include "tests/support/host.h"
 #include "tests/support/message_boxes.h"

@@ -8,9 +8,9 @@
 #include "lvdesk/dialogs/kit/form.h"
 #include "lvdesk/dialogs/object/crop_image_ids.h"
 #include "lvdesk/pictures/picture_reader.h"
-#include "lvdesk/render/wait_cursor.h"
 #include "lvdesk/render/xor_feedback.h"
 #include "lvdesk/scene/texture_cache.h"
+#include "lvdesk/screen/wait_cursor.h"
 
 #include <windowsx.h>
 

@@ -12,8 +12,8 @@
 #include "lvdesk/print/output_size.h"
 #include "lvdesk/print/picture_render.h"
 #include "lvdesk/print/printer.h"
-#include "lvdesk/render/wait_cursor.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/wait_cursor.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/dialogs/kit/form.h"
 #include "lvdesk/dialogs/settings/layout_tools_ids.h"
-#include "lvdesk/render/grid.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/grid.h"
 
 namespace {
 
@@ -63,9 +63,10 @@ void LayoutForm(Form& form, HDC dc, Layout& layout)
 
 bool EditLayoutTools(HDC dc)
 {
-    const SIZE spacing = GetGridSpacing(dc);
-    const POINT origin = GetGridOrigin(dc);
-    const Layout before{spacing.cx, spacing.cy, origin.x, origin.y, SceneOf(dc).viewFlags};
+    SceneHeader& scene = SceneOf(dc);
+    const SIZE spacing = GetGridSpacing(scene);
+    const POINT origin = GetGridOrigin(scene);
+    const Layout before{spacing.cx, spacing.cy, origin.x, origin.y, scene.viewFlags};
     Layout layout = before;
     bool typed = false;
     const auto describe = [&](Form& form) {
@@ -77,12 +78,12 @@ bool EditLayoutTools(HDC dc)
     if (layout == before)
         return typed; // a number typed and put back still asks for a fresh view
 
-    SetGridSpacing(dc, {layout.spacingX, layout.spacingY});
-    SetGridOrigin(dc, {layout.originX, layout.originY});
-    SetShowGrid(dc, layout.viewFlags & VIEW_SHOW_GRID);
-    SetSnapToGrid(dc, layout.viewFlags & VIEW_SNAP_TO_GRID);
-    SceneOf(dc).SetViewFlag(VIEW_OBJECT_GUIDES, layout.viewFlags & VIEW_OBJECT_GUIDES);
-    SceneOf(dc).SetViewFlag(VIEW_VERTEX_GUIDES, layout.viewFlags & VIEW_VERTEX_GUIDES);
+    SetGridSpacing(scene, {layout.spacingX, layout.spacingY});
+    SetGridOrigin(scene, {layout.originX, layout.originY});
+    SetShowGrid(scene, layout.viewFlags & VIEW_SHOW_GRID);
+    SetSnapToGrid(scene, layout.viewFlags & VIEW_SNAP_TO_GRID);
+    scene.SetViewFlag(VIEW_OBJECT_GUIDES, layout.viewFlags & VIEW_OBJECT_GUIDES);
+    scene.SetViewFlag(VIEW_VERTEX_GUIDES, layout.viewFlags & VIEW_VERTEX_GUIDES);
     SetSceneModified(dc);
     return true;
 }

@@ -4,10 +4,10 @@
 #include "lvdesk/base/status.h"
 #include "lvdesk/modeler/build/builder.h"
 #include "lvdesk/modeler/build/image_source.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/type_modes.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void Dispatch(HDC dc, ToolEvent event)
 {
     const Restore busy{gBuild.busy, true};
     GE* const ge = gBuild.ge.get();
-    event.at = SnapToGrid(dc, event.at);
+    event.at = SnapToGrid(SceneOf(dc), event.at);
     switch (gBuild.builder ? gBuild.builder->feed(dc, ge, event) : AwaitPress(dc, ge, event)) {
     case BuildOutcome::Building: return;
     case BuildOutcome::StartOver: return EndBuilder(dc);

@@ -5,11 +5,11 @@
 #include "lvdesk/base/status.h"
 #include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/modeler/build/build_strings.h"
-#include "lvdesk/render/rulers.h"
-#include "lvdesk/render/scene_view.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/rulers.h"
+#include "lvdesk/screen/scene_view.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 void ShowBuildStatus(const GE* ge)
 {

@@ -3,10 +3,10 @@
 #include "lvdesk/modeler/build/builder.h"
 #include "lvdesk/modeler/build/drag_geometry.h"
 #include "lvdesk/render/draw.h"
-#include "lvdesk/render/tool_cursor.h"
-#include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/type_modes.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 namespace {
 

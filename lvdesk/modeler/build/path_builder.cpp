@@ -3,8 +3,8 @@
 #include "lvdesk/base/status.h"
 #include "lvdesk/modeler/build/builder.h"
 #include "lvdesk/modeler/build/path_draft.h"
-#include "lvdesk/render/tool_cursor.h"
-#include "lvdesk/render/xor_drawing.h"
+#include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 namespace {
 

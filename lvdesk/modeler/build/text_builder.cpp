@@ -3,8 +3,8 @@
 #include "lvdesk/modeler/build/builder.h"
 #include "lvdesk/modeler/build/text_lines.h"
 #include "lvdesk/modeler/build/typed_text.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/text_layout.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "lvdesk/modeler/build/build_strings.h"
 #include "lvdesk/modeler/build/builder.h"
 #include "lvdesk/modeler/build/text_lines.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/scene_view.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/render/xor_feedback.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/undo.h"
 #include "lvdesk/scene/update.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/scene_view.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void BeginPasteTextGE(HDC dc, OwnedGE text, POINT grip)
 
 void PasteTextGE(HDC dc, const ToolEvent& event)
 {
-    const POINT at = SnapToGrid(dc, event.at);
+    const POINT at = SnapToGrid(SceneOf(dc), event.at);
     switch (event.message) {
     case WM_MOUSEMOVE:
         return SetStatusText(PANE_MESSAGE, LoadText(IDS_POSITION) + " = " + FormatSizeText(dc, at.x, at.y));

@@ -2,9 +2,9 @@
 
 #include "common/numeric.h"
 #include "lvdesk/render/offscreen.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/text_layout.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 #include <cstdlib>
 

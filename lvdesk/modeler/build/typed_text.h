@@ -4,8 +4,8 @@
 #pragma once
 
 #include "lvdesk/modeler/build/text_lines.h"
-#include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/element.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 #include <vector>
 

@@ -4,9 +4,9 @@
 #include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/modeler/charts/chart_dialog.h"
 #include "lvdesk/modeler/charts/chart_geometry.h"
-#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/scene_view.h"
 
 namespace {
 

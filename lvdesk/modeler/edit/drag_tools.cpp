@@ -9,16 +9,16 @@
 #include "lvdesk/modeler/edit/edit_strings.h"
 #include "lvdesk/modeler/edit/guides.h"
 #include "lvdesk/render/draw.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/scene_view.h"
-#include "lvdesk/render/selection_marks.h"
-#include "lvdesk/render/tool_cursor.h"
-#include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/update.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/scene_view.h"
+#include "lvdesk/screen/selection_marks.h"
+#include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 #include <optional>
 
@@ -263,7 +263,7 @@ void Follow(Drag& drag, const ToolEvent& event)
     // The system sends moves of its own, when the cursor is confined for one. They must not snap anything.
     if (event.at == drag.press && drag.last == drag.press)
         return;
-    drag.last = drag.tool.snaps ? SnapToGrid(drag.dc, event.at) : event.at;
+    drag.last = drag.tool.snaps ? SnapToGrid(SceneOf(drag.dc), event.at) : event.at;
     drag.subject->Placement() = drag.start;
     drag.tool.follow(drag, drag.last, event.wParam & MK_SHIFT);
     Present(drag, event.wParam);
@@ -321,7 +321,7 @@ void BeginDrag(HDC dc, GE* ge, DragKind kind, const ToolEvent& press)
     }
 
     EraseSelectionMarks(dc, ge);
-    Drag& drag = gDrag.emplace(tool, dc, ge, tool.snapsPress ? SnapToGrid(dc, press.at) : press.at);
+    Drag& drag = gDrag.emplace(tool, dc, ge, tool.snapsPress ? SnapToGrid(SceneOf(dc), press.at) : press.at);
     if (kind == DragKind::Copy) {
         drag.standIn = *ge;
         drag.subject = &drag.standIn;

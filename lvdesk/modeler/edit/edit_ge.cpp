@@ -11,13 +11,13 @@
 #include "lvdesk/modeler/edit/edit_strings.h"
 #include "lvdesk/modeler/edit/edit_zones.h"
 #include "lvdesk/modeler/edit/vertex_editor.h"
-#include "lvdesk/render/scene_view.h"
-#include "lvdesk/render/selection_marks.h"
-#include "lvdesk/render/tool_cursor.h"
-#include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/scene_view.h"
+#include "lvdesk/screen/selection_marks.h"
+#include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "common/rect.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/modeler/edit/edit_strings.h"
-#include "lvdesk/render/tool_cursor.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 namespace {
 

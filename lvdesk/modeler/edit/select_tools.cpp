@@ -1,10 +1,10 @@
 #include "lvdesk/modeler/edit/select_tools.h"
 
-#include "lvdesk/render/tool_cursor.h"
-#include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/input.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 namespace {
 

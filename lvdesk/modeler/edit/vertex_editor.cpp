@@ -6,14 +6,14 @@
 #include "lvdesk/dialogs/kit/undo_question.h"
 #include "lvdesk/dialogs/object/bezier_node.h"
 #include "lvdesk/modeler/edit/edited_element.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/scene_view.h"
-#include "lvdesk/render/selection_marks.h"
-#include "lvdesk/render/tool_cursor.h"
-#include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/undo.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/scene_view.h"
+#include "lvdesk/screen/selection_marks.h"
+#include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 namespace {
 
@@ -227,7 +227,7 @@ void DragBy(Editor& editor, POINT change)
 
 void DragTo(Editor& editor, POINT cursor)
 {
-    const POINT point = SnapToGrid(editor.dc, cursor);
+    const POINT point = SnapToGrid(SceneOf(editor.dc), cursor);
     const POINT change = point - editor.drag->origin;
     DragBy(editor, change);
     SetStatusText(PANE_MESSAGE, "Position = " + FormatSizeText(editor.dc, point.x, point.y) +

@@ -5,9 +5,9 @@
 #include "lvdesk/modeler/modify/curves.h"
 #include "lvdesk/modeler/modify/placing.h"
 #include "lvdesk/render/hit_test.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/outline.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "lvdesk/modeler/modify/operation.h"
 
 #include "common/text.h"
-#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/scene_view.h"
 
 Operation::Operation(HDC dc, Elements elements) : dc_{dc}, selection_{elements.begin(), elements.end()}
 {

@@ -2,11 +2,11 @@
 
 #include "lvdesk/base/messages.h"
 #include "lvdesk/dialogs/kit/undo_question.h"
-#include "lvdesk/render/scene_view.h"
-#include "lvdesk/render/tool_cursor.h"
 #include "lvdesk/scene/list.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/scene_view.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 namespace {
 
@@ -17,7 +17,6 @@ struct Reordering {
 };
 
 struct ReorderTool {
-    const char* name;
     const char* cursor;
     ToolMode mode;
     Reordering step;
@@ -40,14 +39,13 @@ void Reorder(HDC dc, Reordering reordering)
 
 void RunTool(HDC dc, const ReorderTool& tool, const ToolEvent& event)
 {
-    if (GetToolMode() == TOOL_IDLE) {
+    // Its command starts it; the routing feeds it only while the mode is its own.
+    if (GetToolMode() != tool.mode) {
         ConfineCursorToView(dc);
         SetToolCursor(dc, tool.cursor);
         SetToolMode(tool.mode);
         SetSceneModified(dc);
         Reorder(dc, tool.step);
-    } else if (GetToolMode() != tool.mode) {
-        ShowDebugMessage("Illegal progState in %s()", tool.name);
     } else if (event.message == WM_LBUTTONDOWN) {
         Reorder(dc, tool.step);
     } else if (event.message == WM_RBUTTONDOWN || event.message == WM_CANCELMODE) {
@@ -69,10 +67,10 @@ void PushSelectionToBack(HDC dc)
 
 void PushMachine(HDC dc, const ToolEvent& event)
 {
-    RunTool(dc, {"PushMachine", "PushCursor", TOOL_PUSH, {BottomUp, PushGE}}, event);
+    RunTool(dc, {"PushCursor", TOOL_PUSH, {BottomUp, PushGE}}, event);
 }
 
 void PullMachine(HDC dc, const ToolEvent& event)
 {
-    RunTool(dc, {"PullMachine", "PullCursor", TOOL_PULL, {TopDown, PullGE}}, event);
+    RunTool(dc, {"PullCursor", TOOL_PULL, {TopDown, PullGE}}, event);
 }

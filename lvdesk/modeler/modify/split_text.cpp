@@ -2,13 +2,13 @@
 
 #include "lvdesk/base/messages.h"
 #include "lvdesk/dialogs/kit/undo_question.h"
-#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/glyph_outline.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/text_layout.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/scene_view.h"
 
 namespace {
 

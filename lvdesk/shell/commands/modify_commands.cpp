@@ -9,10 +9,10 @@
 #include "lvdesk/modeler/modify/morph.h"
 #include "lvdesk/modeler/modify/space.h"
 #include "lvdesk/modeler/modify/split_text.h"
-#include "lvdesk/render/wait_cursor.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/structure.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/wait_cursor.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/base/tool_mode.h"
+#include "lvdesk/modeler/edit/render_area_tool.h"
 #include "lvdesk/modeler/edit/zoom.h"
-#include "lvdesk/render/render_area_tool.h"
-#include "lvdesk/render/rulers.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/rulers.h"
 #include "lvdesk/shell/commands/command.h"
 #include "lvdesk/shell/frame.h"
 
@@ -53,9 +53,10 @@ void ToggleBar(const Command&)
 void ToggleRulers(const Command& command)
 {
     const HDC dc = command.dc;
-    SetRulers(dc, !GetRulers(dc));
-    if (GetRulers(dc) && !ComputeViewportRect(dc)) {
-        SetRulers(dc, false);
+    SceneHeader& scene = SceneOf(dc);
+    SetRulers(scene, !GetRulers(scene));
+    if (GetRulers(scene) && !ComputeViewportRect(dc)) {
+        SetRulers(scene, false);
         BeepTimes(kNoRoomForRulersBeeps);
     }
     SetViewMapping(dc);

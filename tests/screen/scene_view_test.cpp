@@ -3,12 +3,12 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/base/tool_mode.h"
-#include "lvdesk/render/render_area_tool.h"
+#include "lvdesk/modeler/edit/render_area_tool.h"
 #include "lvdesk/render/scene_render.h"
-#include "lvdesk/render/scene_view.h"
 #include "lvdesk/render/surface.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/type_modes.h"
+#include "lvdesk/screen/scene_view.h"
 #include "tests/support/faults.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/stop_answer.h"
@@ -74,6 +74,7 @@ protected:
 TEST_F(SceneView, ARepaintShowsThePageInItsViewportAndGreyAroundIt)
 {
     Filled(scene_.AddRect(kCenter, {40000, 400}), kBlue);
+    Repaint(); // The first one keeps its bitmap as the spare for the next, which is no leak.
     const LeakCheck leaks;
     EXPECT_TRUE(Repaint());
     const RECT viewport = *ComputeViewportRect(scene_);
@@ -206,6 +207,22 @@ TEST_F(SceneView, TheToolRendersTheDraggedAreaAndAnythingElseCancelsIt)
     EXPECT_GT(SmoothedPixels(CapturePicture(scene_, {0, 0, middle.x, middle.y})), 100);
     EXPECT_EQ(SmoothedPixels(CapturePicture(scene_, {middle.x + 2, 0, 800, 600})), 0);
     EXPECT_EQ(ZelGetModeState(), ZEL_MODE_INTERACTIVE);
+}
+
+TEST_F(SceneView, TheToolStartsOverWhenTheModeIsSetWhileItDrags)
+{
+    Repaint();
+    const Picture preview = Shown();
+    SetToolMode(TOOL_RENDER_AREA);
+    PickRenderAreaTool(scene_, {WM_LBUTTONDOWN, kCenter});
+    PickRenderAreaTool(scene_, {WM_MOUSEMOVE, {3000, 3000}});
+    SetToolMode(TOOL_IDLE);
+    SetToolMode(TOOL_RENDER_AREA);
+    PickRenderAreaTool(scene_, {WM_LBUTTONUP, {1000, 1000}});
+    EXPECT_EQ(GetToolMode(), TOOL_RENDER_AREA) << "a release renders only what this run dragged";
+    EXPECT_TRUE(PicturesMatch(Shown(), preview)) << "no band is left from the run cut short";
+    PickRenderAreaTool(scene_, {WM_RBUTTONDOWN, kCenter});
+    EXPECT_EQ(GetToolMode(), TOOL_IDLE);
 }
 
 TEST_F(SceneView, TheToolBeepsAfterAnyRenderAndTheCommandsOnlyAfterOneThatWorked)

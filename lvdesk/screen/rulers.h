@@ -3,8 +3,11 @@
 
 #include "common/win32.h"
 
-bool GetRulers(HDC dc);
-void SetRulers(HDC dc, bool show);
+struct SceneHeader;
+
+// Whether the scene shows rulers is one of its settings.
+bool GetRulers(const SceneHeader& scene);
+void SetRulers(SceneHeader& scene, bool show);
 
 // Draws both rulers with their markers, and ends any suspension. Does nothing while rulers are off.
 void DrawRulers(HDC dc);

@@ -1,7 +1,7 @@
 #include "lvdesk/base/status.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/rulers.h"
-#include "lvdesk/render/scene_view.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/rulers.h"
+#include "lvdesk/screen/scene_view.h"
 #include "tests/support/picture.h"
 #include "tests/support/test_scene.h"
 
@@ -19,13 +19,13 @@ Picture Repainted(const TestScene& scene)
 TEST(Grid, SnapsToTheNearestLineAndTiesGoDown)
 {
     TestScene scene;
-    SetGridSpacing(scene, {100, 30});
-    SetGridOrigin(scene, {0, 5000});
-    EXPECT_EQ(SnapToGrid(scene, {149, 7}), (POINT{149, 7}));
+    SetGridSpacing(scene.Header(), {100, 30});
+    SetGridOrigin(scene.Header(), {0, 5000});
+    EXPECT_EQ(SnapToGrid(scene.Header(), {149, 7}), (POINT{149, 7}));
 
-    SetSnapToGrid(scene, true);
+    SetSnapToGrid(scene.Header(), true);
     for (auto [from, to] : {std::pair{149, 100}, {150, 100}, {151, 200}, {200, 200}, {-49, 0}, {-50, -100}})
-        EXPECT_EQ(SnapToGrid(scene, {from, 7}), (POINT{to, 20})) << "from " << from;
+        EXPECT_EQ(SnapToGrid(scene.Header(), {from, 7}), (POINT{to, 20})) << "from " << from;
 }
 
 TEST(Grid, ShowsTheDotsStrictlyInsideTheViewAndASecondDrawingErasesThem)
@@ -33,8 +33,8 @@ TEST(Grid, ShowsTheDotsStrictlyInsideTheViewAndASecondDrawingErasesThem)
     TestScene scene;
     scene.Show();
     const Picture bare = Repainted(scene);
-    SetShowGrid(scene, true);
-    SetGridSpacing(scene, {1308, 1308});
+    SetShowGrid(scene.Header(), true);
+    SetGridSpacing(scene.Header(), {1308, 1308});
     DrawGrid(scene);
 
     const Picture dotted = CaptureClientArea(scene.Window());
@@ -49,8 +49,8 @@ TEST(Grid, LinesThatShareAPixelDoNotCancelEachOther)
 {
     TestScene scene;
     scene.Show();
-    SetShowGrid(scene, true);
-    SetGridSpacing(scene, {1, 1});
+    SetShowGrid(scene.Header(), true);
+    SetGridSpacing(scene.Header(), {1, 1});
     EXPECT_EQ(Repainted(scene).At(400, 300), kDotOnWhite);
 }
 

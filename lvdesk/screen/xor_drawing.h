@@ -36,8 +36,7 @@ private:
     std::vector<Stroke> strokes_;
 };
 
-// Shows one picture at a time, with the cursor hidden and no world transform while it draws. Destroying it
-// hides the picture.
+// Shows one picture at a time, with the cursor hidden while it draws. Destroying it hides the picture.
 class XorDrawing : Pinned {
 public:
     using Painter = std::function<void(HDC)>;

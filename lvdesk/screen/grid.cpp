@@ -1,4 +1,4 @@
-#include "lvdesk/render/grid.h"
+#include "lvdesk/screen/grid.h"
 
 #include "common/guards.h"
 #include "common/numeric.h"
@@ -33,13 +33,13 @@ LONG Snap(LONG coordinate, int origin, int spacing)
 std::vector<int> LinePixels(HDC dc, LONG POINT::*axis)
 {
     const RECT visible = GetVisibleRect(dc);
-    const SIZE spacings = GetGridSpacing(dc);
+    const SIZE spacings = GetGridSpacing(SceneOf(dc));
     const int spacing = POINT{spacings.cx, spacings.cy}.*axis;
     if (spacing <= 0)
         return {};
 
     std::vector<POINT> lines;
-    int64_t line = LineAtOrBelow(TopLeft(visible).*axis, GetGridOrigin(dc).*axis, spacing);
+    int64_t line = LineAtOrBelow(TopLeft(visible).*axis, GetGridOrigin(SceneOf(dc)).*axis, spacing);
     while ((line += spacing) < BottomRight(visible).*axis)
         lines.emplace_back().*axis = static_cast<LONG>(line);
     LPtoDP(dc, lines.data(), static_cast<int>(lines.size()));
@@ -54,64 +54,59 @@ std::vector<int> LinePixels(HDC dc, LONG POINT::*axis)
 
 } // namespace
 
-bool GetShowGrid(HDC dc)
+bool GetShowGrid(const SceneHeader& scene)
 {
-    return SceneOf(dc).viewFlags & VIEW_SHOW_GRID;
+    return scene.viewFlags & VIEW_SHOW_GRID;
 }
 
-void SetShowGrid(HDC dc, bool show)
+void SetShowGrid(SceneHeader& scene, bool show)
 {
-    SceneOf(dc).SetViewFlag(VIEW_SHOW_GRID, show);
+    scene.SetViewFlag(VIEW_SHOW_GRID, show);
 }
 
-bool GetSnapToGrid(HDC dc)
+bool GetSnapToGrid(const SceneHeader& scene)
 {
-    return SceneOf(dc).viewFlags & VIEW_SNAP_TO_GRID;
+    return scene.viewFlags & VIEW_SNAP_TO_GRID;
 }
 
-void SetSnapToGrid(HDC dc, bool snap)
+void SetSnapToGrid(SceneHeader& scene, bool snap)
 {
-    SceneOf(dc).SetViewFlag(VIEW_SNAP_TO_GRID, snap);
+    scene.SetViewFlag(VIEW_SNAP_TO_GRID, snap);
 }
 
-POINT GetGridOrigin(HDC dc)
+POINT GetGridOrigin(const SceneHeader& scene)
 {
-    const SceneHeader& scene = SceneOf(dc);
     return {scene.gridOriginX, scene.gridOriginY};
 }
 
-void SetGridOrigin(HDC dc, POINT origin)
+void SetGridOrigin(SceneHeader& scene, POINT origin)
 {
-    SceneHeader& scene = SceneOf(dc);
     scene.gridOriginX = origin.x;
     scene.gridOriginY = origin.y;
 }
 
-SIZE GetGridSpacing(HDC dc)
+SIZE GetGridSpacing(const SceneHeader& scene)
 {
-    const SceneHeader& scene = SceneOf(dc);
     return {scene.gridSpacingX, scene.gridSpacingY};
 }
 
-void SetGridSpacing(HDC dc, SIZE spacing)
+void SetGridSpacing(SceneHeader& scene, SIZE spacing)
 {
-    SceneHeader& scene = SceneOf(dc);
     scene.gridSpacingX = spacing.cx;
     scene.gridSpacingY = spacing.cy;
 }
 
-POINT SnapToGrid(HDC dc, POINT point)
+POINT SnapToGrid(const SceneHeader& scene, POINT point)
 {
-    if (!GetSnapToGrid(dc))
+    if (!GetSnapToGrid(scene))
         return point;
-    const SceneHeader& scene = SceneOf(dc);
     return {Snap(point.x, scene.gridOriginX, scene.gridSpacingX),
             Snap(point.y, scene.gridOriginY, scene.gridSpacingY)};
 }
 
 void DrawGrid(HDC dc)
 {
-    if (!GetShowGrid(dc) || IsIconic(ZelWindowFromDC(dc)))
+    if (!GetShowGrid(SceneOf(dc)) || IsIconic(ZelWindowFromDC(dc)))
         return;
     const std::vector<int> columns = LinePixels(dc, &POINT::x);
     const std::vector<int> rows = LinePixels(dc, &POINT::y);

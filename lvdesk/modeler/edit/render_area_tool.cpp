@@ -1,40 +1,39 @@
-#include "lvdesk/render/render_area_tool.h"
+#include "lvdesk/modeler/edit/render_area_tool.h"
 
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/base/tool_mode.h"
+#include "lvdesk/modeler/edit/render_area_ids.h"
 #include "lvdesk/render/final_quality.h"
-#include "lvdesk/render/grid.h"
-#include "lvdesk/render/render_area_ids.h"
-#include "lvdesk/render/rulers.h"
-#include "lvdesk/render/scene_view.h"
-#include "lvdesk/render/tool_cursor.h"
-#include "lvdesk/render/xor_drawing.h"
 #include "lvdesk/scene/selection.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/rulers.h"
+#include "lvdesk/screen/scene_view.h"
+#include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 namespace {
 
-enum class State { Idle, WaitingForPress, Dragging };
+// The tool's phases in the tool mode record.
+enum Phase : int { kStarting = TOOL_STARTING, kWaitingForPress, kDragging };
 
-struct {
-    State state = State::Idle;
-    RubberRectangle band;
-} gTool;
+RubberRectangle gBand;
 
+// A run that a new mode cut short may have left its band on the screen.
 void Start(HDC dc)
 {
+    gBand.Hide();
     SetToolCursor(dc, "CrossCursor");
     ConfineCursorToView(dc);
     SetToolMode(TOOL_RENDER_AREA);
+    SetToolPhase(kWaitingForPress);
     SetStatusText(PANE_MESSAGE, LoadText(IDS_PICK_RENDER_AREA));
-    gTool.state = State::WaitingForPress;
 }
 
 void End(HDC dc)
 {
-    gTool.band.Hide();
-    gTool.state = State::Idle;
+    gBand.Hide();
     EndTool(dc);
     ClearStatusText(PANE_MESSAGE);
 }
@@ -42,8 +41,8 @@ void End(HDC dc)
 void WaitForPress(HDC dc, const ToolEvent& event)
 {
     if (event.message == WM_LBUTTONDOWN) {
-        gTool.band.Start(dc, event.at);
-        gTool.state = State::Dragging;
+        gBand.Start(dc, event.at);
+        SetToolPhase(kDragging);
     } else if (event.message == WM_CANCELMODE || event.message == WM_RBUTTONDOWN) {
         End(dc);
     }
@@ -52,11 +51,11 @@ void WaitForPress(HDC dc, const ToolEvent& event)
 void Drag(HDC dc, const ToolEvent& event)
 {
     if (event.message == WM_MOUSEMOVE) {
-        gTool.band.DragTo(dc, event.at);
+        gBand.DragTo(dc, event.at);
         return;
     }
     // The tool ends first, so that the cursor is free to answer the stop question.
-    const RECT area = gTool.band.Finish(event.at);
+    const RECT area = gBand.Finish(event.at);
     End(dc);
     if (event.message != WM_LBUTTONUP)
         return;
@@ -89,9 +88,9 @@ void RenderOnScreen(HDC dc, const RECT& area, RenderFailure failure)
 
 void PickRenderAreaTool(HDC dc, const ToolEvent& event)
 {
-    if (gTool.state == State::Idle || GetToolMode() == TOOL_IDLE)
+    if (GetToolPhase() == kStarting)
         Start(dc);
-    if (gTool.state == State::Dragging)
+    if (GetToolPhase() == kDragging)
         Drag(dc, event);
     else
         WaitForPress(dc, event);

@@ -1,7 +1,6 @@
-#include "lvdesk/render/xor_drawing.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 #include "common/rect.h"
-#include "lvdesk/scene/transform.h"
 
 #include <algorithm>
 #include <cstring>
@@ -121,7 +120,6 @@ void XorDrawing::Invert() const
     if (strokes_.empty() && !painter_)
         return;
     const HiddenCursor hidden;
-    ResetWorldTransform(dc_);
     for (const XorFigure::Stroke& stroke : strokes_)
         stroke.Draw(dc_);
     if (painter_)

@@ -1,4 +1,4 @@
-#include "lvdesk/render/xor_drawing.h"
+#include "lvdesk/screen/xor_drawing.h"
 
 #include "tests/support/picture.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/guards.h"
-#include "lvdesk/render/tool_cursor.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 class [[nodiscard]] WaitCursor : Pinned {
 public:

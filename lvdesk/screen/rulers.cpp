@@ -1,4 +1,4 @@
-#include "lvdesk/render/rulers.h"
+#include "lvdesk/screen/rulers.h"
 
 #include "common/guards.h"
 #include "common/numeric.h"
@@ -220,19 +220,19 @@ bool ClipReachesRulers(HDC dc, const RECT& viewport)
 
 } // namespace
 
-bool GetRulers(HDC dc)
+bool GetRulers(const SceneHeader& scene)
 {
-    return SceneOf(dc).viewFlags & VIEW_RULERS;
+    return scene.viewFlags & VIEW_RULERS;
 }
 
-void SetRulers(HDC dc, bool show)
+void SetRulers(SceneHeader& scene, bool show)
 {
-    SceneOf(dc).SetViewFlag(VIEW_RULERS, show);
+    scene.SetViewFlag(VIEW_RULERS, show);
 }
 
 void DrawRulers(HDC dc)
 {
-    const std::optional<RECT> viewport = GetRulers(dc) ? ComputeViewportRect(dc) : std::nullopt;
+    const std::optional<RECT> viewport = GetRulers(SceneOf(dc)) ? ComputeViewportRect(dc) : std::nullopt;
     if (!viewport)
         return;
     ViewOf(dc).rulerMarkerSuspend = 0;
@@ -254,7 +254,7 @@ void TrackCursorPosition(HDC dc, POINT position)
     else
         ClearStatusText(PANE_POSITION);
 
-    if (!GetRulers(dc) || view.rulerMarkerSuspend > 0)
+    if (!GetRulers(SceneOf(dc)) || view.rulerMarkerSuspend > 0)
         return;
     if (const std::optional<RECT> viewport = ComputeViewportRect(dc)) {
         InvertMarkers(dc, *viewport);

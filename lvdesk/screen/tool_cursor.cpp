@@ -1,4 +1,4 @@
-#include "lvdesk/render/tool_cursor.h"
+#include "lvdesk/screen/tool_cursor.h"
 
 #include "common/rect.h"
 #include "gdx32/gdx32.h"

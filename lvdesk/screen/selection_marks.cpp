@@ -1,12 +1,12 @@
-#include "lvdesk/render/selection_marks.h"
+#include "lvdesk/screen/selection_marks.h"
 
 #include "common/guards.h"
 #include "common/owner.h"
 #include "common/rect.h"
 #include "lvdesk/base/app.h"
-#include "lvdesk/render/scene_view.h"
 #include "lvdesk/scene/list.h"
 #include "lvdesk/scene/selection.h"
+#include "lvdesk/screen/scene_view.h"
 
 #include <algorithm>
 #include <optional>

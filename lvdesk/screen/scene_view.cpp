@@ -1,17 +1,16 @@
-#include "lvdesk/render/scene_view.h"
+#include "lvdesk/screen/scene_view.h"
 
 #include "common/owner.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/preferences.h"
 #include "lvdesk/base/stop_request.h"
-#include "lvdesk/render/grid.h"
 #include "lvdesk/render/offscreen.h"
 #include "lvdesk/render/progress.h"
-#include "lvdesk/render/rulers.h"
 #include "lvdesk/render/scene_render.h"
-#include "lvdesk/render/wait_cursor.h"
-#include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/rulers.h"
+#include "lvdesk/screen/wait_cursor.h"
 
 namespace {
 
@@ -27,7 +26,6 @@ RECT VisiblePixels(HDC dc)
 Outcome ScreenPrintStrips(HDC dc, const RECT& pixels, int rows, const SceneRenderer::Options& options,
                           const std::function<bool()>& stopRequested)
 {
-    ResetWorldTransform(dc);
     const bool seeThrough = SceneOf(dc).background.kind == BACKGROUND_NONE;
     const Offscreen* current = nullptr;
     SceneRenderer renderer{dc, options, [&](int percent) {
