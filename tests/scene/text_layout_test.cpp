@@ -112,7 +112,7 @@ TEST(KernedExtent, AddsPairsExtraAndOverhangsFromTheTablesGiven)
 TEST(KernedExtent, AFontWithoutCharacterWidthsMeasuresNoWidth)
 {
     const ImportPatch noWidths{"GetCharABCWidthsA", +[](HDC, UINT, UINT, ABC*) -> BOOL { return FALSE; }};
-    const MemoryDC dc{nullptr};
+    const MemoryDC dc = OpenMemoryDC(nullptr);
     SetTextCharacterExtra(dc.Get(), 7);
     FontTables tables;
     const std::optional<SIZE> extent = GetKernedTextExtent(dc.Get(), "Wide", false, tables);
