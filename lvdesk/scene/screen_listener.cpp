@@ -34,3 +34,9 @@ void NoteSceneEnding(HDC dc)
     if (gListener.sceneEnding)
         gListener.sceneEnding(dc);
 }
+
+void NoteTrouble(const std::string& what)
+{
+    if (gListener.troubleFound)
+        gListener.troubleFound(what);
+}

@@ -3,6 +3,8 @@
 
 #include "lvdesk/scene/element.h"
 
+#include <string>
+
 struct ScreenListener {
     // The element's selection, highlight or `markRect` has just changed.
     void (*marksChanged)(HDC dc, GE* ge);
@@ -12,6 +14,8 @@ struct ScreenListener {
     void (*areaChanged)(HDC dc, const RECT& logical);
     // The scene is about to go, with its elements.
     void (*sceneEnding)(HDC dc);
+    // Something failed inside that the user should hear of; the text names what and where.
+    void (*troubleFound)(const std::string& what);
 };
 
 // Null members, as at start, hear nothing: a scene without a screen shows nothing.
@@ -22,3 +26,4 @@ void NoteMarkChange(HDC dc, GE* ge);
 void NoteBatchEnd();
 void NoteAreaChange(HDC dc, const RECT& logical);
 void NoteSceneEnding(HDC dc);
+void NoteTrouble(const std::string& what);

@@ -3,7 +3,6 @@
 #include "common/numeric.h"
 #include "common/text.h"
 #include "lvdesk/base/debug_log.h"
-#include "lvdesk/base/messages.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/text_layout.h"
@@ -169,8 +168,8 @@ bool UpdateImageGE(HDC dc, GE* ge)
     const std::string name = AtomName(ge->attr.imageAtom);
     if (TakeTexture(ge->attr, name))
         return true;
-    ShowDebugMessage("%s in UpdateImageGE",
-                     name.empty() ? "Bad image name atom" : "CreateTextureCache failed");
+    NoteTrouble(
+        Format("%s in UpdateImageGE", name.empty() ? "Bad image name atom" : "CreateTextureCache failed"));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "common/owner.h"
 #include "common/rect.h"
 #include "lvdesk/base/app.h"
+#include "lvdesk/base/messages.h"
 #include "lvdesk/scene/list.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/screen/scene_view.h"
@@ -99,8 +100,8 @@ void OnBatchEnd()
 void ShowSelectionOnScreen()
 {
     SetScreenListener({OnSelectionChange, OnBatchEnd,
-                       [](HDC dc, const RECT& area) { InvalidateSceneRect(dc, area); },
-                       ForgetSelectionMarks});
+                       [](HDC dc, const RECT& area) { InvalidateSceneRect(dc, area); }, ForgetSelectionMarks,
+                       [](const std::string& what) { ShowDebugMessage("%s", what.c_str()); }});
 }
 
 void UpdateSelectionMarks(HDC dc, GE* ge)

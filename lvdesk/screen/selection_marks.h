@@ -8,7 +8,8 @@
 
 #include "lvdesk/scene/element.h"
 
-// Has the scene's changes of the selection, and of what must be repainted, shown from now on.
+// Has the scene's changes of the selection, what must be repainted and the failures it meets shown from now
+// on.
 void ShowSelectionOnScreen();
 
 // Draws and erases frames until the screen agrees with the element's state and rectangle.

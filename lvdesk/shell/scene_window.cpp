@@ -2,9 +2,9 @@
 
 #include "common/owner.h"
 #include "lvdesk/modeler/edit/zoom.h"
-#include "lvdesk/scene/input.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/input.h"
 #include "lvdesk/screen/rulers.h"
 #include "lvdesk/screen/scene_view.h"
 #include "lvdesk/screen/selection_marks.h"

@@ -1,6 +1,6 @@
 #include "lvdesk/scene/view.h"
 
-#include "lvdesk/scene/input.h"
+#include "lvdesk/screen/input.h"
 #include "tests/support/undo_check.h"
 
 TEST(Units, TheDefaultPageHasTheUnitsThatTheBuiltInDefaultsAreWrittenIn)

@@ -1,8 +1,8 @@
 #include "lvdesk/modeler/edit/select_tools.h"
 
-#include "lvdesk/scene/input.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/view.h"
+#include "lvdesk/screen/input.h"
 #include "lvdesk/screen/tool_cursor.h"
 #include "lvdesk/screen/xor_drawing.h"
 

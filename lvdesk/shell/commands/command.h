@@ -5,7 +5,7 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/commands.h"
 #include "lvdesk/base/tool_mode.h"
-#include "lvdesk/scene/input.h"
+#include "lvdesk/screen/input.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "lvdesk/scene/input.h"
+#include "lvdesk/screen/input.h"
 
 #include "gdx32/gdx32.h"
 #include "lvdesk/scene/view.h"
