@@ -10,8 +10,10 @@
 #include "lvdesk/screen/scene_view.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
-#include <vector>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -29,8 +31,6 @@ constexpr FrameStyle kFrameStyles[kFrameCount] = {
 
 // The frames of one element on one window, each where it was drawn.
 struct ShownMarks {
-    HDC dc;
-    const GE* ge;
     std::optional<RECT> frames[kFrameCount];
 
     bool Empty() const
@@ -40,21 +40,30 @@ struct ShownMarks {
     }
 };
 
+using MarksKey = std::pair<HDC, const GE*>;
+
+struct HashMarksKey {
+    size_t operator()(const MarksKey& key) const
+    {
+        return std::hash<const void*>{}(key.first) ^ (std::hash<const void*>{}(key.second) << 1);
+    }
+};
+
+// A selection may hold every element of a large scene, so the frames are found by hashing.
 struct {
-    std::vector<ShownMarks> shown;
+    std::unordered_map<MarksKey, ShownMarks, HashMarksKey> shown;
     bool cursorHidden = false;
 } gMarks;
 
 ShownMarks* Find(HDC dc, const GE* ge)
 {
-    const auto found = std::ranges::find_if(
-        gMarks.shown, [=](const ShownMarks& marks) { return marks.dc == dc && marks.ge == ge; });
-    return found == gMarks.shown.end() ? nullptr : &*found;
+    const auto found = gMarks.shown.find({dc, ge});
+    return found == gMarks.shown.end() ? nullptr : &found->second;
 }
 
 void Forget(HDC dc, const GE* ge)
 {
-    std::erase_if(gMarks.shown, [=](const ShownMarks& marks) { return marks.dc == dc && marks.ge == ge; });
+    gMarks.shown.erase({dc, ge});
 }
 
 // Each frame is taken off where it was drawn, and drawn where the element's rectangle is now.
@@ -65,7 +74,7 @@ void ShowFrames(HDC dc, GE* ge, bool highlight, bool selection)
     if (!marks && !highlight && !selection)
         return;
     if (!marks)
-        marks = &gMarks.shown.emplace_back(ShownMarks{dc, ge, {}});
+        marks = &gMarks.shown[{dc, ge}];
     for (int frame = 0; frame < kFrameCount; ++frame) {
         std::optional<RECT>& shown = marks->frames[frame];
         if (shown && (!wanted[frame] || *shown != ge->markRect)) {
@@ -144,7 +153,7 @@ bool IsHighlightShown(HDC dc, const GE* ge)
 
 void ForgetSelectionMarks(HDC dc)
 {
-    std::erase_if(gMarks.shown, [=](const ShownMarks& marks) { return marks.dc == dc; });
+    std::erase_if(gMarks.shown, [=](const auto& entry) { return entry.first.first == dc; });
 }
 
 void DrawXorFrame(HDC dc, const RECT& frame, int penStyle, FrameColor color)
