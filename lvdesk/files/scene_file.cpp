@@ -61,20 +61,20 @@ public:
     {
         if (index == 0)
             return false;
-        const auto [entry, isNew] = missing_.try_emplace(index, false);
+        const auto [entry, isNew] = checked_.try_emplace(index, false);
         if (isNew && !FileExists(names_.Get(index))) {
             entry->second = true;
-            found_.Add(names_.Get(index));
+            missing_.Add(names_.Get(index));
         }
         return entry->second;
     }
 
-    const MissingPictures& Missing() const { return found_; }
+    const MissingPictures& Missing() const { return missing_; }
 
 private:
     const NameList& names_;
-    std::map<NameIndex, bool> missing_;
-    MissingPictures found_;
+    std::map<NameIndex, bool> checked_; // whether each name that was looked for is missing
+    MissingPictures missing_;
 };
 
 void ForgetMissingPictures(SceneHeader& settings, PictureFinder& pictures)

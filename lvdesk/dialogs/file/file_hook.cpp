@@ -55,26 +55,29 @@ bool IsShortName(std::string_view name)
            ExtensionOf(name).size() <= kLongestExtension;
 }
 
+// Shows why a name is refused, and answers false.
+bool Refuse(HWND owner, MessageId message, std::string_view subject)
+{
+    ShowMessageBox(owner, message, subject);
+    return false;
+}
+
 // Tells the user why not.
 bool AcceptsPath(HWND dialog, const std::string& path)
 {
     const std::string shown = ToLower(path);
     const std::string_view name = FileNameOf(shown);
-    const auto refuse = [&](MessageId message, std::string_view subject) {
-        ShowMessageBox(dialog, message, subject);
-        return false;
-    };
 
     if (!IsShortName(name))
-        return refuse(MSG_INVALID_FILE_NAME, name);
+        return Refuse(dialog, MSG_INVALID_FILE_NAME, name);
     if (gOpen->options.kind != FileDialogKind::Open)
         return MayWriteFile(dialog, path, shown);
 
     switch (CheckReadFileName(path.c_str())) {
     case FILECHECK_OK: return true;
-    case FILECHECK_MISSING: return refuse(MSG_FILE_NOT_FOUND, name);
-    case FILECHECK_UNREADABLE: return refuse(MSG_FILE_IS_SPECIAL, name);
-    case FILECHECK_BAD_DIRECTORY: return refuse(MSG_INVALID_DIRECTORY, FolderOf(shown));
+    case FILECHECK_MISSING: return Refuse(dialog, MSG_FILE_NOT_FOUND, name);
+    case FILECHECK_UNREADABLE: return Refuse(dialog, MSG_FILE_IS_SPECIAL, name);
+    case FILECHECK_BAD_DIRECTORY: return Refuse(dialog, MSG_INVALID_DIRECTORY, FolderOf(shown));
     default: return false;
     }
 }
@@ -209,18 +212,14 @@ std::string FilterList(std::span<const FileFilter> filters)
 bool MayWriteFile(HWND owner, const std::string& path, std::string_view shown)
 {
     const std::string_view name = FileNameOf(shown);
-    const auto refuse = [&](MessageId message, std::string_view subject) {
-        ShowMessageBox(owner, message, subject);
-        return false;
-    };
     if (IsCDROMDrive(path))
-        return refuse(MSG_DISK_IS_CD_ROM, {});
+        return Refuse(owner, MSG_DISK_IS_CD_ROM, {});
     switch (CheckFileName(path.c_str())) {
     case FILECHECK_OK: return true;
     case FILECHECK_EXISTS: return ShowMessageBox(owner, MSG_OVERWRITE_FILE, name);
-    case FILECHECK_READ_ONLY: return refuse(MSG_FILE_READ_ONLY, name);
-    case FILECHECK_UNWRITABLE: return refuse(MSG_NAME_IS_SPECIAL, name);
-    case FILECHECK_BAD_DIRECTORY: return refuse(MSG_INVALID_DIRECTORY, FolderOf(shown));
+    case FILECHECK_READ_ONLY: return Refuse(owner, MSG_FILE_READ_ONLY, name);
+    case FILECHECK_UNWRITABLE: return Refuse(owner, MSG_NAME_IS_SPECIAL, name);
+    case FILECHECK_BAD_DIRECTORY: return Refuse(owner, MSG_INVALID_DIRECTORY, FolderOf(shown));
     default: return false;
     }
 }
