@@ -20,9 +20,9 @@ enum ToolMode : int {
     TOOL_PICK_PATH = 19,
 };
 
-// One record says which tool runs and how far it has come, so no tool keeps a state of its own that could
-// disagree. A tool numbers its phases from TOOL_STARTING; setting any mode, TOOL_IDLE included, starts the
-// phase over.
+// One record says which tool runs and how far it has come. A tool numbers its phases from TOOL_STARTING;
+// setting any mode, TOOL_IDLE included, starts the phase over. What a tool gathers on its way it keeps in a
+// record of its own file, which it empties when it ends or takes the cancel that CancelToolMode hands it.
 constexpr int TOOL_STARTING = 0;
 
 ToolMode GetToolMode();

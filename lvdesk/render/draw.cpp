@@ -6,6 +6,7 @@
 #include "lvdesk/render/offscreen.h"
 #include "lvdesk/render/progress.h"
 #include "lvdesk/render/xor_feedback.h"
+#include "lvdesk/scene/registry.h"
 
 #include <new>
 
@@ -130,7 +131,7 @@ bool DrawElementShadows(DrawContext& context, const Surface& surface, GE* ge, GE
 {
     return ge->type == GE_GROUP || DrawGuarded([&] {
                bool drawn = true;
-               for (const CastShadow& shadow : CastShadows(context.DC(), ge->attr))
+               for (const CastShadow& shadow : CastShadows(GetSceneHeader(context.DC()), ge->attr))
                    drawn &= DrawCastShadow(context, surface, ge, shadow, mode);
                return drawn;
            });
@@ -163,7 +164,7 @@ bool DrawLightShadows(HDC dc, GE* ge, GEDrawMode mode)
         DrawContext context{dc, mode == DRAW_ANTIALIASED ? kNoPreview : CurrentPreviewLevel()};
         const Figure figure = PlaceFigure(ge, DeviceMapping(dc));
         RECT pixels{};
-        for (const CastShadow& shadow : CastShadows(dc, ge->attr))
+        for (const CastShadow& shadow : CastShadows(GetSceneHeader(dc), ge->attr))
             pixels = Union(pixels, PixelsAround(context, figure, shadow.offset, 2 * ShadowMargin(ge->attr)));
         return DrawOnDevice(dc, pixels, [&](const Surface& surface) {
             return DrawElementShadows(context, surface, ge, mode);

@@ -43,9 +43,8 @@ CastShadow Cast(const Light& light, const GEAttributes& style)
 
 } // namespace
 
-std::vector<CastShadow> CastShadows(HDC dc, const GEAttributes& style)
+std::vector<CastShadow> CastShadows(const SceneHeader* scene, const GEAttributes& style)
 {
-    const SceneHeader* const scene = GetSceneHeader(dc);
     if (!scene)
         return {Cast(DefaultLight(), style)};
 

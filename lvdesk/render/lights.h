@@ -13,5 +13,6 @@ struct CastShadow {
     int transparency;
 };
 
-// One for each active light of the scene that `dc` stands for, in the order of the lights.
-std::vector<CastShadow> CastShadows(HDC dc, const GEAttributes& style);
+// One for each active light of the scene, in the order of the lights. A context that stands for no scene
+// (null) has one default light.
+std::vector<CastShadow> CastShadows(const SceneHeader* scene, const GEAttributes& style);

@@ -40,3 +40,9 @@ void NoteTrouble(const std::string& what)
     if (gListener.troubleFound)
         gListener.troubleFound(what);
 }
+
+void NoteBusy(std::string_view what)
+{
+    if (gListener.busyWith)
+        gListener.busyWith(what);
+}

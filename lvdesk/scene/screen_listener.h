@@ -4,6 +4,7 @@
 #include "lvdesk/scene/element.h"
 
 #include <string>
+#include <string_view>
 
 struct ScreenListener {
     // The element's selection, highlight or `markRect` has just changed.
@@ -16,6 +17,8 @@ struct ScreenListener {
     void (*sceneEnding)(HDC dc);
     // Something failed inside that the user should hear of; the text names what and where.
     void (*troubleFound)(const std::string& what);
+    // A step that takes a while has begun, and the user should see it named; an empty text: it has ended.
+    void (*busyWith)(std::string_view what);
 };
 
 // Null members, as at start, hear nothing: a scene without a screen shows nothing.
@@ -27,3 +30,4 @@ void NoteBatchEnd();
 void NoteAreaChange(HDC dc, const RECT& logical);
 void NoteSceneEnding(HDC dc);
 void NoteTrouble(const std::string& what);
+void NoteBusy(std::string_view what);

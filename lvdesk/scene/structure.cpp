@@ -1,7 +1,7 @@
 #include "lvdesk/scene/structure.h"
 
-#include "lvdesk/base/status.h"
 #include "lvdesk/scene/registry.h"
+#include "lvdesk/scene/screen_listener.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/update.h"
@@ -254,9 +254,9 @@ GE* GroupSelectedGE(HDC dc)
     if (members.size() < 2 || std::ranges::any_of(members, full))
         return nullptr;
     BeginUndoStep(dc);
-    SetStatusText(PANE_MESSAGE, "Grouping Selected Objects");
+    NoteBusy("Grouping Selected Objects");
     GE* const group = GroupGE(dc, members);
-    ClearStatusText(PANE_MESSAGE);
+    NoteBusy({});
     return group;
 }
 

@@ -5,6 +5,7 @@
 #include "common/rect.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/messages.h"
+#include "lvdesk/base/status.h"
 #include "lvdesk/scene/list.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/screen/scene_view.h"
@@ -104,13 +105,21 @@ void OnBatchEnd()
         ShowCursor(TRUE);
 }
 
+void ShowBusy(std::string_view what)
+{
+    if (what.empty())
+        ClearStatusText(PANE_MESSAGE);
+    else
+        SetStatusText(PANE_MESSAGE, what);
+}
+
 } // namespace
 
 void ShowSelectionOnScreen()
 {
     SetScreenListener({OnSelectionChange, OnBatchEnd,
                        [](HDC dc, const RECT& area) { InvalidateSceneRect(dc, area); }, ForgetSelectionMarks,
-                       [](const std::string& what) { ShowDebugMessage("%s", what.c_str()); }});
+                       [](const std::string& what) { ShowDebugMessage("%s", what.c_str()); }, ShowBusy});
 }
 
 void UpdateSelectionMarks(HDC dc, GE* ge)

@@ -8,8 +8,8 @@
 
 #include "lvdesk/scene/element.h"
 
-// Has the scene's changes of the selection, what must be repainted and the failures it meets shown from now
-// on.
+// Has the scene's changes of the selection, what must be repainted, the failures it meets and the long steps
+// it names shown from now on.
 void ShowSelectionOnScreen();
 
 // Draws and erases frames until the screen agrees with the element's state and rectangle.

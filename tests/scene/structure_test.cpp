@@ -1,8 +1,12 @@
 #include "lvdesk/scene/structure.h"
 
+#include "common/guards.h"
+#include "lvdesk/base/status.h"
+#include "lvdesk/scene/screen_listener.h"
 #include "lvdesk/scene/selection.h"
 #include "lvdesk/scene/transform.h"
 #include "lvdesk/scene/update.h"
+#include "lvdesk/screen/selection_marks.h"
 #include "tests/support/faults.h"
 #include "tests/support/undo_check.h"
 
@@ -17,6 +21,8 @@ struct Structure : testing::Test {
     GE* b = scene.AddAny(GE_POLY, {1200, 1100});
     GE* c = scene.AddEllipse({1400, 1200});
 };
+
+std::vector<std::string> gBusyWith;
 
 } // namespace
 
@@ -37,6 +43,26 @@ TEST_F(Structure, AGroupLiesAboveItsTopMemberAtTheirCentreOnTheActiveLayer)
     EXPECT_EQ(counts.groupCount, 1);
     EXPECT_EQ(counts.visibleGroupedPerType[GE_RECT], 2);
     EXPECT_EQ(counts.perLayer, (std::array{2, 0, 3, 0, 0, 0, 0, 0}));
+}
+
+// The model shows nothing itself: the screen layer puts what it names into the status bar.
+TEST_F(Structure, GroupingNamesItselfToTheScreenLayerAndLeavesTheStatusBarAlone)
+{
+    SetStatusText(PANE_MESSAGE, "Before");
+    const OnExit restore{[] {
+        ShowSelectionOnScreen();
+        SetStatusText(PANE_MESSAGE, "");
+    }};
+    SetScreenListener({.busyWith = [](std::string_view what) { gBusyWith.emplace_back(what); }});
+    ASSERT_NE(scene.Group({a, b}), nullptr);
+    EXPECT_EQ(gBusyWith, (std::vector<std::string>{"Grouping Selected Objects", ""}));
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Before");
+
+    ShowSelectionOnScreen();
+    NoteBusy("Grouping Selected Objects");
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Grouping Selected Objects");
+    NoteBusy({});
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), " ");
 }
 
 TEST_F(Structure, UngroupingLeavesEveryMemberWhereItWasDrawn)
