@@ -93,7 +93,10 @@ TEST(Align, AroundAClosedPolygonPutsNoTwoOnItsStart)
     EXPECT_TRUE(AlignObjectsGE(scene, {ALIGN_TO_POLYGON}, elements, nullptr));
     EXPECT_EQ(PositionsOf(elements),
               (std::vector<POINT>{{3000, 3000}, {5000, 3000}, {3000, 3000}, {5000, 5000}, {3000, 5000}}));
+
+    scene.Select({elements[0], elements[1]});
     EXPECT_FALSE(AlignObjectsGE(scene, {ALIGN_TO_POLYGON}, {&elements[0], 2}, nullptr));
+    EXPECT_TRUE(SelectedIn(scene).empty()) << "without a polygon the selection is gone all the same";
 }
 
 TEST(Align, OneElementOrAPathOfNoLengthGoesToTheStart)
