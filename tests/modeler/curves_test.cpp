@@ -237,6 +237,46 @@ TEST(Morph, StepsEvenlyInShapePlaceAndColour)
     EXPECT_EQ(quarter->attr.transparency, 3);
 }
 
+TEST(Morph, GivesTheShapesBetweenAsManyPointsAsTheMatchCalledFor)
+{
+    // A circle and a square are both cut at the box's top-left and bottom-right corners and then each half at
+    // the corner beside it: eight cubics, 25 points. A closed bezier that ends short of its start and needs
+    // no turning keeps its 7 points: the gap closes by itself.
+    TestScene scene;
+    const std::vector<POINT> ending = {{-1000, -1000}, {-333, -1000}, {333, -1000}, {1000, -1000},
+                                       {667, -333},    {333, 333},    {0, 1000}};
+    const std::tuple<GE*, GE*, int> cases[] = {
+        {scene.AddShape(GE_CIRCLE, {3000, 3000}, {2000, 2000}),
+         scene.AddShape(GE_SQUARE, {9000, 3000}, {2000, 2000}), 25},
+        {scene.AddBezier({3000, 8000}, ending, true), scene.AddBezier({9000, 8000}, ending, true), 7},
+    };
+    for (const auto& [first, last, count] : cases) {
+        SCOPED_TRACE(count);
+        for (GE* end : {first, last}) {
+            end->attr.pen.lopnStyle = PS_NULL;
+            UpdateGE(scene, end);
+        }
+        const std::vector<GE*> before = scene.Elements();
+        ASSERT_TRUE(MorphGE(scene, {.kind = SpaceKind::Morph, .count = 1}, std::array{first, last}, nullptr));
+        std::vector<GE*> made = scene.Elements();
+        std::erase_if(made, [&](GE* ge) { return std::ranges::find(before, ge) != before.end(); });
+        ASSERT_EQ(made.size(), 1U);
+        const PolyDrawPath& between = made[0]->data.bezier.path;
+        ASSERT_EQ(between.count, count);
+        if (count != 25)
+            continue;
+        // Halfway between the circle's points, such as the one on the diagonal at about (-707, -707), and the
+        // square's, around the point halfway between the two.
+        const POINT at = made[0]->Position();
+        EXPECT_TRUE(IsNear(between.points[0] + at, {6000 - 853, 3000 - 853}, 10));
+        EXPECT_TRUE(IsNear(between.points[3] + at, {6000, 3000 - 1000}, 10));
+        EXPECT_TRUE(IsNear(between.points[6] + at, {6000 + 853, 3000 - 853}, 10));
+        EXPECT_TRUE(IsNear(between.points[12] + at, {6000 + 853, 3000 + 853}, 10));
+        for (int i = 1; i < count; ++i)
+            EXPECT_EQ(PointKind(between.types[i]), PT_BEZIERTO) << i;
+    }
+}
+
 TEST(Morph, FromAClosedShapeToAnOpenOneStaysClosed)
 {
     TestScene scene;
