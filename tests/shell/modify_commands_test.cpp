@@ -4,9 +4,11 @@
 #include "lvdesk/dialogs/modify/align.h"
 #include "lvdesk/dialogs/modify/align_ids.h"
 #include "lvdesk/dialogs/modify/duplicate_ids.h"
+#include "lvdesk/dialogs/modify/space.h"
 #include "lvdesk/dialogs/modify/space_ids.h"
 #include "lvdesk/dialogs/modify/split_text_ids.h"
 #include "lvdesk/modeler/modify/guide_path.h"
+#include "lvdesk/scene/undo.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/undo_check.h"
 
@@ -81,6 +83,21 @@ TEST(SpaceCommand, KeepsAnEditedPathOnlyForTheElementsThatItWasMadeFor)
                 EXPECT_FALSE(IsItemEnabled(dialog, IDC_SPACE_RESET_PATH));
                 EXPECT_FALSE(IsItemEnabled(dialog, IDC_SPACE_COUNT));
             }});
+}
+
+TEST(SpaceCommand, AlongAPathTheVerticalAccelerationFollowsOnlyAChangeOfTheHorizontal)
+{
+    TestScene scene;
+    for (const auto& [typed, vertical] : {std::pair{"", 40}, {"30", 30}}) {
+        SpaceMorphRequest request{.horizontalAcceleration = -20, .verticalAcceleration = 40};
+        const DialogScript user{[typed](HWND dialog) {
+            if (*typed)
+                Enter(dialog, IDC_SPACE_HORIZONTAL_ACCELERATION, typed);
+            Press(dialog, IDOK);
+        }};
+        EXPECT_EQ(EditSpaceMorphRequest(scene.Window(), request, 2, true), PathDialogResult::Ok);
+        EXPECT_EQ(request.verticalAcceleration, vertical) << typed;
+    }
 }
 
 TEST(MorphCommand, ForgetsWhatWasCancelled)
