@@ -142,13 +142,25 @@ TEST(SplitTextCommand, OffersWordsAndCharactersForOneLine)
     EXPECT_EQ(scene.Elements().size(), 2U);
 }
 
-TEST(UngroupCommand, DissolvesEverySelectedGroupInOneStep)
+TEST(UngroupCommand, DissolvesEverySelectedGroupInAStepOfItsOwn)
 {
     TestScene scene;
     const auto pair = [&] { return scene.Group({scene.AddRect({1000, 1000}), scene.AddRect({3000, 1000})}); };
-    scene.Select({pair(), scene.AddRect({5000, 5000}), pair()});
-    ExpectOneUndoStep(scene, "Ungroup", [&] { UngroupCommand(scene); });
+    GE* lower = pair();
+    GE* single = scene.AddRect({5000, 5000});
+    GE* upper = pair();
+    scene.Select({lower, single, upper});
+    UngroupCommand(scene);
     EXPECT_EQ(Selection(scene).ToVector().size(), 5U);
+
+    // Top down: the lower group was dissolved last, so the first Undo brings back only that one.
+    ASSERT_STREQ(GetUndoName(scene), "Ungroup");
+    UndoStep(scene);
+    EXPECT_TRUE(lower->Has(GEF_LIVE));
+    EXPECT_FALSE(upper->Has(GEF_LIVE)) << "two groups, two steps";
+    ASSERT_STREQ(GetUndoName(scene), "Ungroup");
+    UndoStep(scene);
+    EXPECT_TRUE(upper->Has(GEF_LIVE));
 }
 
 } // namespace
