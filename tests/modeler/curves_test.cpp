@@ -179,6 +179,33 @@ TEST(CombineCurves, WithAnOpenOutlineIsUnfilledAndRefusesGroups)
     EXPECT_EQ(boxes.Shown().at(0).title, " Illegal Operation");
 }
 
+TEST(CombineCurves, ClosesOnlyTheSubpathsBeforeTheMovesOfClosedOutlines)
+{
+    // A polygon's outline ends on its first point without a close bit, and a rectangle's with one.
+    TestScene scene;
+    const auto polygon = [&] {
+        return scene.AddPoly({2000, 2000}, {{0, 0}, {900, 0}, {900, 900}, {0, 900}});
+    };
+    const auto line = [&] { return scene.AddLine({5000, 5000}, {0, 0}, {600, 300}); };
+    const auto rect = [&] { return scene.AddRect({8000, 2000}); };
+    const std::tuple<std::function<GE*()>, std::function<GE*()>, std::vector<int>> cases[] = {
+        {polygon, line, {}},  // the polygon stays as its outline is, though the result is open
+        {line, polygon, {}},  // the result is open before the polygon is added
+        {rect, polygon, {4}}, // closed, so the rectangle's end closes; the polygon's own end is left
+    };
+    for (const auto& [first, second, closing] : cases) {
+        scene.Select({first(), second()});
+        const GE* combined = CombineCurvesGE(scene, CurveMerge::Combine);
+        ASSERT_TRUE(combined);
+        std::vector<int> closed;
+        const PolyDrawPath& path = combined->data.bezier.path;
+        for (int i = 0; i < path.count; ++i)
+            if (path.types[i] & PT_CLOSEFIGURE)
+                closed.push_back(i);
+        EXPECT_EQ(closed, closing) << path.count;
+    }
+}
+
 // The anchors of `path` all lie on `outline`, except those of subpaths that have shrunk to a point.
 void ExpectAnchorsOn(const PolyDrawPath& path, const PolyDrawPath& outline)
 {
