@@ -94,8 +94,8 @@ BOOL WINAPI ZelFillPolyBezier(HDC dc, const POINT* points, const BYTE* types, in
 BOOL WINAPI ZelBitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                       DWORD rop);
 // Maps each rectangle through its own context's transform; the destination may end up rotated or sheared.
-// A rotated one takes the nearest source pixel for each of its own, from a copy of the source shrunk to
-// at most two pixels per destination pixel, averaged when `dc` stretches with HALFTONE.
+// A rotated one takes the source pixel under the centre of each of its own, whatever the stretch mode of
+// `dc`; a large source is first shrunk to at most two pixels per destination pixel in the same way.
 // An upright one under three pixels wide or high is skipped, which counts as success.
 BOOL WINAPI ZelStretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                           int sourceWidth, int sourceHeight, DWORD rop);

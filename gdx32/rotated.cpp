@@ -251,6 +251,27 @@ RECT VisiblePart(HDC dc, const RECT& bounds, int block)
     return visible;
 }
 
+// Makes `reduced` a copy of the source's texels at `size`, each pixel the source pixel under its centre. It
+// reads one source row at a time, so a large source costs no more memory than its copy.
+bool ReduceByCentres(Surface& reduced, HDC source, const Area& texels, SIZE size)
+{
+    if (!reduced.Reserve(size.cx, size.cy))
+        return false;
+    const Affine toTexel = UnitSquareTo(texels);
+    const RECT all = toTexel.Bounds(kUnitSquare);
+    Patch row;
+    for (int y = 0; y < size.cy; ++y) {
+        const double v = (y + 0.5) / size.cy;
+        const LONG sourceY = Truncate(std::floor(toTexel(0, v).y));
+        if (!row.Fetch(source, {all.left, sourceY, all.right, sourceY + 1}))
+            return false;
+        std::uint32_t* const pixels = reduced.bitmap.Row(y);
+        for (int x = 0; x < size.cx; ++x)
+            pixels[x] = row.Nearest(toTexel((x + 0.5) / size.cx, v));
+    }
+    return true;
+}
+
 // How many of the source's `texels` along a side of the destination are worth reading.
 int UsefulTexels(int texels, Vector side, int block)
 {
@@ -274,19 +295,15 @@ bool TransferRotated(HDC dc, const XFORM& transform, const Area& to, HDC source,
     const RECT visible = VisiblePart(dc, bounds, block);
     if (IsEmpty(visible))
         return true;
-    // Each pixel takes the one source pixel under it. A large source is shrunk first, by averaging when
-    // the destination stretches with HALFTONE.
-    const bool averaged = SetStretchBltMode(dc, COLORONCOLOR) == HALFTONE;
+    // Each pixel takes the one source pixel under it, whatever the destination's stretch mode. A large
+    // source is shrunk first in the same way.
+    SetStretchBltMode(dc, COLORONCOLOR);
 
     const int width = UsefulTexels(texels.width, unitToDevice.stepX, block);
     const int height = UsefulTexels(texels.height, unitToDevice.stepY, block);
     Surface reduced;
     if (width < std::abs(texels.width) || height < std::abs(texels.height)) {
-        if (!reduced.Reserve(width, height))
-            return false;
-        SetStretchBltMode(reduced.dc.Get(), averaged ? HALFTONE : COLORONCOLOR);
-        if (!StretchBlt(reduced.dc.Get(), 0, 0, width, height, source, texels.x, texels.y, texels.width,
-                        texels.height, SRCCOPY))
+        if (!ReduceByCentres(reduced, source, texels, {width, height}))
             return false;
         source = reduced.dc.Get();
         texels = {0, 0, width, height};

@@ -107,26 +107,21 @@ void MergeOwnPaint(const Change<Style>& change)
 void MergeMemberPaint(const Change<Style>& change, const GE* member)
 {
     if (!IsOpenShape(member)) {
-        if (member->type != GE_IMAGE)
-            change.Each(&Style::fillKind);
+        change.Each(&Style::fillKind);
         change.Together(kBrushStyle, kPenStyle);
     }
     change.Each(kBrushColor, kPenColor, &Style::colorMask, &Style::colors);
     change.Together(&Style::fillAngle, &Style::cycles);
 }
 
-// A crop goes only with the picture that it was chosen for.
+// The picture and its crop are changes of their own: a new picture leaves every crop as it was.
 void MergePicture(const GEProps& before, const GEProps& after, GE* ge)
 {
-    // An Image is nothing without a picture, whatever fill its group is given.
-    if (ge->type == GE_IMAGE && after.picture.empty())
-        return;
-    const bool replaced = after.picture != before.picture;
-    if (replaced)
-        SetAtomName(ge->attr.imageAtom, after.picture);
-    if ((replaced || after.attr.imageCrop != before.attr.imageCrop) &&
-        EqualsIgnoringCase(AtomName(ge->attr.imageAtom), after.picture))
+    if (after.attr.imageCrop != before.attr.imageCrop)
         ge->attr.imageCrop = after.attr.imageCrop;
+    // An Image is nothing without a picture, whatever fill its group is given.
+    if (after.picture != before.picture && !(ge->type == GE_IMAGE && after.picture.empty()))
+        SetAtomName(ge->attr.imageAtom, after.picture);
 }
 
 void MergeGEAttributes(const GEProps& before, const GEProps& after, GE* ge)

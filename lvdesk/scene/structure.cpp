@@ -270,9 +270,9 @@ bool UngroupGE(HDC dc, GE* group)
 
 bool UngroupSelectedGE(HDC dc)
 {
-    BeginUndoStep(dc);
-    return std::ranges::all_of(TopDown(dc, kSelectedGE.TopLevel()).ToVector(),
-                               [dc](GE* ge) { return ge->type != GE_GROUP || DissolveGroup(dc, ge); });
+    std::vector<GE*> groups = TopDown(dc, kSelectedGE.TopLevel()).ToVector();
+    std::erase_if(groups, [](const GE* ge) { return ge->type != GE_GROUP; });
+    return std::ranges::all_of(groups, [dc](GE* group) { return UngroupGE(dc, group); });
 }
 
 void SetGroupLayer(HDC dc, GE* ge, int layer)

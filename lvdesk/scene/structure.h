@@ -36,7 +36,8 @@ GE* GroupSelectedGE(HDC dc);
 // Dissolves a top-level group in a step of its own. The members stay where they are drawn, and inherit its
 // selection. False also for any other element.
 bool UngroupGE(HDC dc, GE* group);
-// Dissolves all selected groups in one step.
+// Dissolves the selected groups from the top down, each in a step of its own, and stops at the first that
+// fails.
 bool UngroupSelectedGE(HDC dc);
 
 // Puts the element and its members at every depth on the layer, with that layer's flags; deselects it when

@@ -25,6 +25,8 @@ struct UndoArea {
     int closedCount;
     Step open;
     Step redo;
+    Step endedRedo;     // no longer offered; freed only when the step closes, since the operation that ended
+                        // it may still hold one of its elements, as the place to insert above
     Step rolledBack;    // kept because the failed operation may still look at its elements
     bool shortOfMemory; // the open step was rolled back for it
     bool suspended;     // changes go unrecorded, so none of the steps fits the scene any more
@@ -74,10 +76,20 @@ void CloseOpenStep(HDC dc)
         return FreeUndoStack(dc);
     undo.shortOfMemory = false;
     FreeStep(dc, undo.rolledBack);
+    FreeStep(dc, undo.endedRedo);
     if (undo.open) {
         FreeStep(dc, undo.redo);
         PushStep(dc, undo.open);
     }
+}
+
+// A recorded change ends the redo, even if its step is then discarded or rolled back.
+void EndRedo(HDC dc, UndoArea& undo)
+{
+    if (!undo.redo)
+        return;
+    FreeStep(dc, undo.endedRedo);
+    undo.endedRedo = std::exchange(undo.redo, {});
 }
 
 const char* NameOf(std::optional<UndoOp> op)
@@ -113,6 +125,7 @@ bool RecordUndo(HDC dc, GE* ge, UndoOp op)
     if (!undo.open)
         undo.open.op = op;
     instr->next = std::exchange(undo.open.instructions, instr);
+    EndRedo(dc, undo);
 
     if (UndoOpReachesMembers(op)) {
         for (GE* member : Members(ge)) {
@@ -220,7 +233,7 @@ void FreeUndoStack(HDC dc)
 {
     UndoArea& undo = UndoOf(dc);
     KeepNewestSteps(dc, 0);
-    for (Step* step : {&undo.open, &undo.redo, &undo.rolledBack})
+    for (Step* step : {&undo.open, &undo.redo, &undo.endedRedo, &undo.rolledBack})
         FreeStep(dc, *step);
     undo.shortOfMemory = undo.unrecorded = false;
     // What was deleted without a record has no instruction to free it.

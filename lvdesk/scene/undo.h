@@ -5,9 +5,9 @@
 //         return;
 //     MoveGE(ge, offset);
 //
-// A step stays open until the next one begins or the user undoes. Only then does it push the oldest step out
-// and free what could be redone, so a step that is discarded or rolled back leaves the history as it was.
-// Only the step undone last can be redone.
+// A step stays open until the next one begins or the user undoes; only then does it push the oldest step out.
+// Only the step undone last can be redone, and the first change recorded after it ends that for good: a step
+// that is then discarded or rolled back does not bring the redo back.
 #pragma once
 
 #include "lvdesk/scene/element.h"

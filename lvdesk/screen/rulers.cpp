@@ -8,6 +8,7 @@
 #include "lvdesk/render/offscreen.h"
 #include "lvdesk/scene/view.h"
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -116,16 +117,24 @@ void DrawLabel(HDC dc, POINT at, const RECT& box, const std::string& text)
 
 // Every step gets its label. The finest ticks start a quarter of the way in and would run through the digits,
 // so a label stands on the ruler's face colour, which covers the ticks only where it stands and leaves the
-// ruler's frame and highlight alone.
+// ruler's frame and highlight alone. Where labels grow longer than their step, that cell would cover the end
+// of the label before and leave neither readable: such a label is left out.
 void DrawLabels(HDC dc, const Ruler& ruler, const RulerScale& scale, double step)
 {
     const RECT face{ruler.band.left + 2, ruler.band.top + 2, ruler.band.right - 1, ruler.band.bottom - 1};
     SetBkMode(dc, OPAQUE);
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     const int across = ruler.Outer() + (ruler.horizontal ? scale.topLabelInset : kLabelInset);
+    int free = std::numeric_limits<int>::min(); // along the ruler, from the end of the last label's cell
     for (const double value : ruler.Multiples(step)) {
         const std::string text = Format(step < 1 ? "%.2f" : "%.0f", value / scale.labelDivisor);
-        DrawLabel(dc, ruler.At(ruler.PixelOf(value) + kLabelInset, across), face, text);
+        const int along = ruler.PixelOf(value) + kLabelInset;
+        if (along < free)
+            continue;
+        SIZE cell{}; // a failed measure takes no room
+        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &cell);
+        DrawLabel(dc, ruler.At(along, across), face, text);
+        free = along + (ruler.horizontal ? cell.cx : cell.cy);
     }
     SetBkMode(dc, TRANSPARENT);
 }

@@ -132,7 +132,7 @@ TEST(SceneSettings, LightsAndLayoutReachTheFileOnlyThroughOk)
     EXPECT_EQ(header.viewFlags, VIEW_SNAP_TO_GRID | VIEW_RULERS);
 }
 
-TEST(SceneSettings, LayoutAsksForARepaintAfterANumberIsTypedEvenIfItIsPutBack)
+TEST(SceneSettings, LayoutAsksForARepaintAfterANumberIsTypedOrSpunEvenIfItIsPutBack)
 {
     const TestScene scene;
     EXPECT_FALSE(Work(EditLayoutTools, scene, [](HWND) {}));
@@ -141,6 +141,12 @@ TEST(SceneSettings, LayoutAsksForARepaintAfterANumberIsTypedEvenIfItIsPutBack)
         Enter(dialog, IDC_GRID_SPACING_X, "1.50");
         Enter(dialog, IDC_GRID_SPACING_X, spacing);
     }));
+    for (const int field : {IDC_GRID_SPACING_Y, IDC_GRID_ORIGIN_X}) {
+        EXPECT_TRUE(Work(EditLayoutTools, scene, [field](HWND dialog) {
+            Step(dialog, field, 1);
+            Step(dialog, field, -1);
+        })) << field;
+    }
     EXPECT_EQ(scene.Header().gridSpacingX, 327);
     EXPECT_FALSE(scene.View().modified);
 }

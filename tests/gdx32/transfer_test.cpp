@@ -137,22 +137,84 @@ TEST_F(Transfer, ARotatedPictureDrawnInStripsIsTheSameAsInOnePiece)
     }
 }
 
+// Columns of red and blue, one pixel wide.
+struct Stripes : Canvas {
+    Stripes(int width, int height) : Canvas{width, height, kRed}
+    {
+        for (int x = 1; x < width; x += 2) {
+            const RECT column{x, 0, x + 1, height};
+            FillRect(*this, &column, OwnedBrush{CreateSolidBrush(kBlue)}.Get());
+        }
+    }
+};
+
 TEST_F(Transfer, ARotatedPictureShowsOnlyItsOwnColoursWhateverTheStretchMode)
 {
-    const Quarters source{40, 20};
-    for (const int mode : {ZEL_MODE_INTERACTIVE, ZEL_MODE_FINAL}) {
-        for (const int stretchMode : {COLORONCOLOR, HALFTONE}) {
-            ZelSetModeState(mode);
-            const Canvas canvas{200, 200};
-            SetStretchBltMode(canvas, stretchMode);
-            SetTransform(canvas, Rotation(30, 100, 100));
-            ASSERT_TRUE(ZelStretchBlt(canvas, -60, -40, 120, 80, source, 0, 0, 40, 20, SRCCOPY));
-            const Picture picture = canvas.Snapshot();
-            int own = 0;
-            for (const COLORREF color : {kRed, kGreen, kBlue, kYellow, kWhite})
-                own += picture.Count(color);
-            EXPECT_EQ(own, 200 * 200) << mode << " " << stretchMode;
+    // Enlarged, and reduced first to two source pixels for each of the target's.
+    const Quarters quarters{40, 20};
+    const Stripes stripes{960, 640};
+    const std::tuple<const Canvas*, SIZE, std::vector<COLORREF>> sources[] = {
+        {&quarters, {40, 20}, {kRed, kGreen, kBlue, kYellow}},
+        {&stripes, {960, 640}, {kRed, kBlue}},
+    };
+    for (const auto& [source, size, colors] : sources) {
+        for (const int mode : {ZEL_MODE_INTERACTIVE, ZEL_MODE_FINAL}) {
+            for (const int stretchMode : {COLORONCOLOR, HALFTONE}) {
+                ZelSetModeState(mode);
+                const Canvas canvas{200, 200};
+                SetStretchBltMode(canvas, stretchMode);
+                SetTransform(canvas, Rotation(30, 100, 100));
+                ASSERT_TRUE(
+                    ZelStretchBlt(canvas, -60, -40, 120, 80, *source, 0, 0, size.cx, size.cy, SRCCOPY));
+                const Picture picture = canvas.Snapshot();
+                int own = picture.Count(kWhite);
+                for (const COLORREF color : colors)
+                    own += picture.Count(color);
+                EXPECT_EQ(own, 200 * 200) << size.cx << " " << mode << " " << stretchMode;
+            }
         }
+    }
+}
+
+// A colour that no mix of its neighbours gives.
+COLORREF Scrambled(int x, int y)
+{
+    return RGB(x * 67 % 256, y * 101 % 256, (x + 2 * y) * 29 % 256);
+}
+
+TEST_F(Transfer, AReducedRotatedPictureTakesPixelsOfItsOwnFromUnderEachTargetPixel)
+{
+    // A quarter turn at a quarter of the size: target pixel (i, j) lies over source pixels 4i to 4i + 3
+    // and 4j to 4j + 3, and must show one of them as it is, whichever way the target stretches.
+    ZelSetModeState(ZEL_MODE_FINAL);
+    const Canvas source{160, 120};
+    for (int i = 0; i < 160 * 120; ++i)
+        SetPixel(source, i % 160, i / 160, Scrambled(i % 160, i / 160));
+    for (const int stretchMode : {COLORONCOLOR, HALFTONE}) {
+        const Canvas actual{60, 60}, places{60, 60};
+        for (const HDC dc : {HDC{actual}, HDC{places}})
+            SetTransform(dc, Rotation(90, 50, 5));
+        SetStretchBltMode(actual, stretchMode);
+        ASSERT_TRUE(ZelStretchBlt(actual, 0, 0, 40, 30, source, 0, 0, 160, 120, SRCCOPY));
+        for (int i = 0; i < 40 * 30; ++i)
+            ZelSetPixel(places, i % 40, i / 40, Tag(i % 40, i / 40));
+
+        const Picture shown = actual.Snapshot(), place = places.Snapshot();
+        int checked = 0, strangers = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                if (place.At(x, y) == kWhite)
+                    continue;
+                const int i = GetRValue(place.At(x, y)), j = GetGValue(place.At(x, y));
+                bool own = false;
+                for (int k = 0; k < 16; ++k)
+                    own |= shown.At(x, y) == Scrambled(4 * i + k % 4, 4 * j + k / 4);
+                ++checked;
+                strangers += !own;
+            }
+        }
+        EXPECT_EQ(checked, 40 * 30);
+        EXPECT_EQ(strangers, 0) << stretchMode;
     }
 }
 

@@ -93,7 +93,10 @@ TEST(Align, AroundAClosedPolygonPutsNoTwoOnItsStart)
     EXPECT_TRUE(AlignObjectsGE(scene, {ALIGN_TO_POLYGON}, elements, nullptr));
     EXPECT_EQ(PositionsOf(elements),
               (std::vector<POINT>{{3000, 3000}, {5000, 3000}, {3000, 3000}, {5000, 5000}, {3000, 5000}}));
+
+    scene.Select({elements[0], elements[1]});
     EXPECT_FALSE(AlignObjectsGE(scene, {ALIGN_TO_POLYGON}, {&elements[0], 2}, nullptr));
+    EXPECT_TRUE(SelectedIn(scene).empty()) << "without a polygon the selection is gone all the same";
 }
 
 TEST(Align, OneElementOrAPathOfNoLengthGoesToTheStart)
@@ -144,6 +147,34 @@ TEST(Space, SpreadsTheInnerElementsOfALargerSelection)
     ExpectOneUndoStep(scene, "Space", [&] { SpaceObjectsGE(scene, request, boxes, nullptr); });
     EXPECT_EQ(PositionsOf(scene.Elements()),
               (std::vector<POINT>{{1000, 1000}, {3000, 500}, {5000, 700}, {7000, 4000}}));
+}
+
+TEST(Space, BlendsOntoGroupsFromTheirOwnStyle)
+{
+    // A group at the first end, and one among the inner elements of a larger selection.
+    TestScene scene;
+    GE* first =
+        Painted(scene.Group({AddBox(scene, {1000, 1000}), AddBox(scene, {1600, 1000})}), RGB(200, 0, 0));
+    GE* inner = scene.Group({AddBox(scene, {3000, 1000}), AddBox(scene, {3600, 1000})});
+    GE* last = Painted(AddBox(scene, {7000, 1000}), RGB(0, 100, 0));
+    for (GE* ge : {first, last}) {
+        ge->attr.pen = {PS_SOLID, {40, 40}, ge == first ? RGB(0, 0, 200) : RGB(0, 0, 0)};
+        ge->attr.shadowDrop = ge == first ? 10 : 30;
+        ge->attr.transparency = ge == first ? 0 : 50;
+    }
+    const SpaceMorphRequest request{.count = 1, .color = {true}, .transparency = {true}, .size = {true}};
+    for (const std::vector<GE*>& ends : {std::vector{first, last}, std::vector{first, inner, last}}) {
+        ExpectOneUndoStep(scene, "Space", [&] { SpaceObjectsGE(scene, request, ends, nullptr); });
+        SCOPED_TRACE(ends.size());
+        std::vector<GE*> made = scene.Elements();
+        std::erase_if(made, [&](GE* ge) { return ge->type != GE_GROUP || ge == first || ge == inner; });
+        const GE* middle = ends.size() == 3 ? inner : made.at(0);
+        EXPECT_EQ(middle->attr.brush.lbColor, RGB(100, 50, 0));
+        EXPECT_EQ(middle->attr.pen.lopnColor, RGB(0, 0, 100));
+        EXPECT_EQ(middle->attr.transparency, 25);
+        EXPECT_EQ(middle->attr.shadowDrop, 20);
+        UndoStep(scene);
+    }
 }
 
 TEST(Space, AlongAPathMovesAndTurnsTheEndsToo)

@@ -179,6 +179,33 @@ TEST(CombineCurves, WithAnOpenOutlineIsUnfilledAndRefusesGroups)
     EXPECT_EQ(boxes.Shown().at(0).title, " Illegal Operation");
 }
 
+TEST(CombineCurves, ClosesOnlyTheSubpathsBeforeTheMovesOfClosedOutlines)
+{
+    // A polygon's outline ends on its first point without a close bit, and a rectangle's with one.
+    TestScene scene;
+    const auto polygon = [&] {
+        return scene.AddPoly({2000, 2000}, {{0, 0}, {900, 0}, {900, 900}, {0, 900}});
+    };
+    const auto line = [&] { return scene.AddLine({5000, 5000}, {0, 0}, {600, 300}); };
+    const auto rect = [&] { return scene.AddRect({8000, 2000}); };
+    const std::tuple<std::function<GE*()>, std::function<GE*()>, std::vector<int>> cases[] = {
+        {polygon, line, {}},  // the polygon stays as its outline is, though the result is open
+        {line, polygon, {}},  // the result is open before the polygon is added
+        {rect, polygon, {4}}, // closed, so the rectangle's end closes; the polygon's own end is left
+    };
+    for (const auto& [first, second, closing] : cases) {
+        scene.Select({first(), second()});
+        const GE* combined = CombineCurvesGE(scene, CurveMerge::Combine);
+        ASSERT_TRUE(combined);
+        std::vector<int> closed;
+        const PolyDrawPath& path = combined->data.bezier.path;
+        for (int i = 0; i < path.count; ++i)
+            if (path.types[i] & PT_CLOSEFIGURE)
+                closed.push_back(i);
+        EXPECT_EQ(closed, closing) << path.count;
+    }
+}
+
 // The anchors of `path` all lie on `outline`, except those of subpaths that have shrunk to a point.
 void ExpectAnchorsOn(const PolyDrawPath& path, const PolyDrawPath& outline)
 {
@@ -235,6 +262,46 @@ TEST(Morph, StepsEvenlyInShapePlaceAndColour)
               (RECT{2600, 1200, 3400, 2800}));
     EXPECT_EQ(quarter->attr.brush.lbColor, RGB(50, 0, 150));
     EXPECT_EQ(quarter->attr.transparency, 3);
+}
+
+TEST(Morph, GivesTheShapesBetweenAsManyPointsAsTheMatchCalledFor)
+{
+    // A circle and a square are both cut at the box's top-left and bottom-right corners and then each half at
+    // the corner beside it: eight cubics, 25 points. A closed bezier that ends short of its start and needs
+    // no turning keeps its 7 points: the gap closes by itself.
+    TestScene scene;
+    const std::vector<POINT> ending = {{-1000, -1000}, {-333, -1000}, {333, -1000}, {1000, -1000},
+                                       {667, -333},    {333, 333},    {0, 1000}};
+    const std::tuple<GE*, GE*, int> cases[] = {
+        {scene.AddShape(GE_CIRCLE, {3000, 3000}, {2000, 2000}),
+         scene.AddShape(GE_SQUARE, {9000, 3000}, {2000, 2000}), 25},
+        {scene.AddBezier({3000, 8000}, ending, true), scene.AddBezier({9000, 8000}, ending, true), 7},
+    };
+    for (const auto& [first, last, count] : cases) {
+        SCOPED_TRACE(count);
+        for (GE* end : {first, last}) {
+            end->attr.pen.lopnStyle = PS_NULL;
+            UpdateGE(scene, end);
+        }
+        const std::vector<GE*> before = scene.Elements();
+        ASSERT_TRUE(MorphGE(scene, {.kind = SpaceKind::Morph, .count = 1}, std::array{first, last}, nullptr));
+        std::vector<GE*> made = scene.Elements();
+        std::erase_if(made, [&](GE* ge) { return std::ranges::find(before, ge) != before.end(); });
+        ASSERT_EQ(made.size(), 1U);
+        const PolyDrawPath& between = made[0]->data.bezier.path;
+        ASSERT_EQ(between.count, count);
+        if (count != 25)
+            continue;
+        // Halfway between the circle's points, such as the one on the diagonal at about (-707, -707), and the
+        // square's, around the point halfway between the two.
+        const POINT at = made[0]->Position();
+        EXPECT_TRUE(IsNear(between.points[0] + at, {6000 - 853, 3000 - 853}, 10));
+        EXPECT_TRUE(IsNear(between.points[3] + at, {6000, 3000 - 1000}, 10));
+        EXPECT_TRUE(IsNear(between.points[6] + at, {6000 + 853, 3000 - 853}, 10));
+        EXPECT_TRUE(IsNear(between.points[12] + at, {6000 + 853, 3000 + 853}, 10));
+        for (int i = 1; i < count; ++i)
+            EXPECT_EQ(PointKind(between.types[i]), PT_BEZIERTO) << i;
+    }
 }
 
 TEST(Morph, FromAClosedShapeToAnOpenOneStaysClosed)

@@ -195,7 +195,7 @@ TEST_F(DragTools, EveryPressLeavesACopyAndTheLastOneInFlightIsDropped)
     EXPECT_EQ(scene.Elements().size(), 2u);
 }
 
-TEST_F(DragTools, ACancelLeavesSceneHistoryScreenAndCursorAsTheyWere)
+TEST_F(DragTools, ACancelLeavesSceneScreenAndCursorAsTheyWere)
 {
     scene.Show();
     scene.Header().viewFlags |= VIEW_OBJECT_GUIDES | VIEW_VERTEX_GUIDES;
@@ -231,7 +231,7 @@ TEST_F(DragTools, ACancelLeavesSceneHistoryScreenAndCursorAsTheyWere)
         }
     }
     EXPECT_FALSE(scene.View().modified);
-    EXPECT_STREQ(GetRedoName(scene), "Move");
+    EXPECT_EQ(GetRedoName(scene), nullptr) << "a drag, even a cancelled one, ends what could be redone";
 }
 
 TEST_F(DragTools, LeavingTheCoordinateRangeTakesTheChangeBack)

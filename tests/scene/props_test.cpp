@@ -74,6 +74,35 @@ TEST(Props, AnImageKeepsItsPictureWhenItsGroupGetsAPlainFill)
     EXPECT_EQ(rect->attr.brush.lbColor, kOrange);
 }
 
+TEST(Props, AGroupsMembersTakeAChangedFillKindAndCropButANewPictureLeavesTheirCrops)
+{
+    ASSERT_EQ(RunHostCommand("convert -size 20x10 xc:red BMP3:red.bmp").status, 0);
+    TestScene scene;
+    GE* const rect = scene.AddRect({2000, 2000});
+    GE* const image = scene.AddImage({4000, 2000}, {800, 400}, "red.bmp", {0, 0, 10, 5});
+    GE* const group = scene.Group({rect, image});
+    ChangeProps(scene, group, [](GEProps& props) {
+        props.attr.fillKind = FILL_LINEAR;
+        props.attr.imageCrop = {2, 2, 8, 6};
+    });
+    for (const GE* member : {rect, image}) {
+        EXPECT_EQ(member->attr.fillKind, FILL_LINEAR) << member->name;
+        EXPECT_EQ(member->attr.imageCrop, (RECT{2, 2, 8, 6})) << member->name;
+    }
+
+    // A member that shows a picture of its own keeps its crop when the group is given a new picture.
+    rect->attr.fillKind = FILL_IMAGE;
+    SetAtomName(rect->attr.imageAtom, "red.bmp");
+    rect->attr.imageCrop = {1, 1, 3, 3};
+    UpdateGE(scene, rect);
+    ASSERT_EQ(RunHostCommand("convert -size 20x10 xc:blue BMP3:blue.bmp").status, 0);
+    ChangeProps(scene, group, [](GEProps& props) { props.picture = "blue.bmp"; });
+    for (const GE* member : {rect, image})
+        EXPECT_EQ(AtomName(member->attr.imageAtom), "blue.bmp") << member->name;
+    EXPECT_EQ(rect->attr.imageCrop, (RECT{1, 1, 3, 3}));
+    EXPECT_EQ(image->attr.imageCrop, (RECT{2, 2, 8, 6}));
+}
+
 TEST(Props, ATextKeepsItsCentreWhenAlignedAndItsFirstLineWhenResized)
 {
     for (const float angle : {0.0f, 1.0f}) {

@@ -84,7 +84,7 @@ TEST_F(Undo, RepaintsWhereTheElementWasAndWhereItIs)
     EXPECT_EQ(Union(invalid, Union(from, a->fullBounds)), invalid);
 }
 
-TEST_F(Undo, ACancelledStepLeavesTheHistoryAsItWas)
+TEST_F(Undo, ACancelledStepKeepsTheStepsBeforeItButEndsTheRedo)
 {
     SetUndoLevels(1);
     Delete(b);
@@ -93,12 +93,23 @@ TEST_F(Undo, ACancelledStepLeavesTheHistoryAsItWas)
     EXPECT_FALSE(SetUndoOp(scene, UNDO_CONVERT));
     EXPECT_STREQ(GetUndoName(scene), "Delete");
 
-    UndoStep(scene);
-    Move(a, {70, 0});
-    EXPECT_TRUE(IsRedoEmpty(scene));
-    RollBackUndoStep(scene);
-    EXPECT_EQ(a->posX, 1000);
-    EXPECT_STREQ(GetRedoName(scene), "Delete");
+    // Whether the tool put things back itself or the failed operation was rolled back, a change was recorded:
+    // what was undone cannot come back, and an undone copy is freed when the next step begins.
+    for (void (*cancel)(HDC) : {&DiscardUndoStep, &RollBackUndoStep}) {
+        BeginUndoStep(scene);
+        ASSERT_TRUE(CloneGE(scene, a));
+        UndoStep(scene);
+        ASSERT_STREQ(GetRedoName(scene), "Copy");
+        const int total = GetGEStatistics(scene).total;
+        Move(a, {70, 0});
+        cancel(scene);
+        EXPECT_EQ(GetRedoName(scene), nullptr);
+        RedoStep(scene);
+        EXPECT_EQ(GetGEStatistics(scene).liveCount, 1);
+        BeginUndoStep(scene);
+        EXPECT_EQ(GetGEStatistics(scene).total, total - 1);
+    }
+    EXPECT_EQ(a->posX, 1070) << "only the rolled back move was taken back";
 }
 
 TEST_F(Undo, TheSelectionPassesBetweenAGroupAndItsMembers)

@@ -1,9 +1,14 @@
+#include "common/text.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/screen/grid.h"
 #include "lvdesk/screen/rulers.h"
 #include "lvdesk/screen/scene_view.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/picture.h"
 #include "tests/support/test_scene.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +80,86 @@ TEST(Rulers, TicksLieOverTheirInchesAndStartAtTheDepthOfTheirLevel)
     EXPECT_EQ(tickLength(5.25), kRulerBand - kRulerBand / 4);
     EXPECT_EQ(tickLength(5.5), kRulerBand - kRulerBand / 4);
     EXPECT_EQ(tickLength(5), kRulerBand - 1);
+}
+
+// A text that the rulers wrote, in device pixels, with the length of its cell along the top ruler.
+struct Label {
+    POINT at;
+    std::string text;
+    int width;
+};
+
+std::vector<Label>* gLabels = nullptr;
+
+BOOL WINAPI RecordLabel(HDC dc, int x, int y, UINT options, const RECT* clip, LPCSTR text, UINT count,
+                        const INT* dx)
+{
+    SIZE cell{};
+    GetTextExtentPoint32A(dc, text, static_cast<int>(count), &cell);
+    gLabels->push_back({{x, y}, {text, count}, cell.cx});
+    return ORIGINAL("gdi32", ExtTextOutA)(dc, x, y, options, clip, text, count, dx);
+}
+
+// The labels of the top ruler, left to right.
+std::vector<Label> TopLabels(const TestScene& scene)
+{
+    std::vector<Label> labels;
+    gLabels = &labels;
+    const ImportPatch recorder{"ExtTextOutA", &RecordLabel};
+    Repainted(scene);
+    gLabels = nullptr;
+    // Inches stand one pixel below the top ruler's outer edge.
+    const int row = ComputeViewportRect(scene)->top - 1 - kRulerBand + 1;
+    std::erase_if(labels, [&](const Label& label) { return label.at.y != row; });
+    return labels;
+}
+
+TEST(Rulers, LabelEveryStepOfTheSecondLevelFromThePageEdge)
+{
+    // An inch is 68 pixels at 100 %, so the levels drawn are quarters and halves, and the labels go by
+    // halves; at 200 % eighths and quarters, and they go by quarters.
+    for (const auto& [zoom, step] : {std::pair{1, 0.5}, {2, 0.25}}) {
+        TestScene scene;
+        scene.Show();
+        if (zoom == 2) {
+            scene.View().zoom = 2;
+            scene.View().visibleRect = {0, 0, 7194, 5559};
+            SetViewMapping(scene);
+        }
+        const std::vector<Label> labels = TopLabels(scene);
+        const int count = static_cast<int>(GetVisibleRect(scene).right / 1308.0 / step) + 1;
+        ASSERT_EQ(labels.size(), static_cast<size_t>(count)) << zoom;
+        for (int k = 0; k < count; ++k) {
+            const LONG x = ToDevice(scene, POINT{static_cast<LONG>(k * step * 1308), 0}).x + 2;
+            EXPECT_EQ(labels[k].text, Format("%.2f", k * step)) << zoom;
+            EXPECT_NEAR(labels[k].at.x, x, 1) << labels[k].text;
+        }
+    }
+}
+
+TEST(Rulers, LeaveOutALabelWhoseCellWouldCoverTheOneBefore)
+{
+    // At about 89 pixels an inch the labels go by quarters, 22 pixels apart: wide enough up to 9.75, and
+    // from 10.00 on each would cover the end of the one before.
+    TestScene scene{{1000, 800}};
+    scene.Show();
+    const std::vector<Label> labels = TopLabels(scene);
+    ASSERT_GE(labels.size(), 40U);
+    for (int k = 0; k < 40; ++k)
+        EXPECT_EQ(labels[k].text, Format("%.2f", k * 0.25));
+
+    int left = 0;
+    for (size_t i = 1; i < labels.size(); ++i) {
+        EXPECT_GE(labels[i].at.x, labels[i - 1].at.x + labels[i - 1].width) << labels[i].text;
+        // Each label left out would have covered the one before it.
+        const double previous = std::stod(labels[i - 1].text);
+        for (double value = previous + 0.25; value < std::stod(labels[i].text) - 0.1; value += 0.25) {
+            const LONG x = ToDevice(scene, POINT{static_cast<LONG>(value * 1308), 0}).x + 2;
+            EXPECT_LT(x, labels[i - 1].at.x + labels[i - 1].width) << value;
+            ++left;
+        }
+    }
+    EXPECT_GT(left, 0) << "10.25 and the like cannot stand";
 }
 
 TEST(Rulers, MarkersFollowTheCursorAndLeaveNothingBehind)

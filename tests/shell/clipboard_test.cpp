@@ -127,19 +127,29 @@ TEST_F(Clipboard, ABadBlockIsNoPaste)
 
 TEST_F(Clipboard, TextIsPlacedWithItsFirstBaselineAtTheClick)
 {
-    TestScene scene;
-    OfferBytes(CF_TEXT, {"One\r\nTwo\0junk", 14});
-    ASSERT_TRUE(EditPaste(scene));
-    ASSERT_EQ(GetToolMode(), TOOL_PASTE_TEXT);
-    PasteTextGE(scene, {WM_LBUTTONDOWN, {4000, 5000}});
+    // Whatever the alignment, the origin of the first line lands on the click: its start, end or middle.
+    for (const TextAlign align : {TEXT_ALIGN_LEFT, TEXT_ALIGN_RIGHT, TEXT_ALIGN_CENTER}) {
+        TestScene scene;
+        scene.Header().defaultData[GE_TEXT].text.align = align;
+        OfferBytes(CF_TEXT, {"One\r\nTwo\0junk", 14});
+        ASSERT_TRUE(EditPaste(scene));
+        ASSERT_EQ(GetToolMode(), TOOL_PASTE_TEXT);
+        PasteTextGE(scene, {WM_LBUTTONDOWN, {4000, 5000}});
 
-    ASSERT_EQ(scene.Elements().size(), 1u);
-    const GE* text = scene.Elements()[0];
-    ASSERT_EQ(text->data.text.runCount, 2);
-    EXPECT_EQ(text->data.text.runs[1].Text(), "Two");
-    const POINT baseline = text->Position() + GetTextRunOrigin(text, 0, EmSize(scene, text->data.text));
-    EXPECT_NEAR(baseline.x, 4000, 1);
-    EXPECT_NEAR(baseline.y, 5000, 1);
+        ASSERT_EQ(scene.Elements().size(), 1u);
+        const GE* text = scene.Elements()[0];
+        ASSERT_EQ(text->data.text.runCount, 2);
+        EXPECT_EQ(text->data.text.align, align);
+        EXPECT_EQ(text->data.text.runs[1].Text(), "Two");
+        const POINT baseline = text->Position() + GetTextRunOrigin(text, 0, EmSize(scene, text->data.text));
+        EXPECT_NEAR(baseline.x, 4000, 1) << align;
+        EXPECT_NEAR(baseline.y, 5000, 1) << align;
+        const RECT box = Offset(text->data.text.textBox, text->Position());
+        const int expectedEdge = align == TEXT_ALIGN_LEFT    ? box.left
+                                 : align == TEXT_ALIGN_RIGHT ? box.right
+                                                             : (box.left + box.right) / 2;
+        EXPECT_NEAR(expectedEdge, 4000, 40) << align;
+    }
 }
 
 TEST_F(Clipboard, ABitmapIsSavedAndHandedToTheImageBuilder)

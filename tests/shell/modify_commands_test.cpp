@@ -4,9 +4,11 @@
 #include "lvdesk/dialogs/modify/align.h"
 #include "lvdesk/dialogs/modify/align_ids.h"
 #include "lvdesk/dialogs/modify/duplicate_ids.h"
+#include "lvdesk/dialogs/modify/space.h"
 #include "lvdesk/dialogs/modify/space_ids.h"
 #include "lvdesk/dialogs/modify/split_text_ids.h"
 #include "lvdesk/modeler/modify/guide_path.h"
+#include "lvdesk/scene/undo.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/undo_check.h"
 
@@ -83,6 +85,21 @@ TEST(SpaceCommand, KeepsAnEditedPathOnlyForTheElementsThatItWasMadeFor)
             }});
 }
 
+TEST(SpaceCommand, AlongAPathTheVerticalAccelerationFollowsOnlyAChangeOfTheHorizontal)
+{
+    TestScene scene;
+    for (const auto& [typed, vertical] : {std::pair{"", 40}, {"30", 30}}) {
+        SpaceMorphRequest request{.horizontalAcceleration = -20, .verticalAcceleration = 40};
+        const DialogScript user{[typed](HWND dialog) {
+            if (*typed)
+                Enter(dialog, IDC_SPACE_HORIZONTAL_ACCELERATION, typed);
+            Press(dialog, IDOK);
+        }};
+        EXPECT_EQ(EditSpaceMorphRequest(scene.Window(), request, 2, true), PathDialogResult::Ok);
+        EXPECT_EQ(request.verticalAcceleration, vertical) << typed;
+    }
+}
+
 TEST(MorphCommand, ForgetsWhatWasCancelled)
 {
     TestScene scene;
@@ -125,13 +142,25 @@ TEST(SplitTextCommand, OffersWordsAndCharactersForOneLine)
     EXPECT_EQ(scene.Elements().size(), 2U);
 }
 
-TEST(UngroupCommand, DissolvesEverySelectedGroupInOneStep)
+TEST(UngroupCommand, DissolvesEverySelectedGroupInAStepOfItsOwn)
 {
     TestScene scene;
     const auto pair = [&] { return scene.Group({scene.AddRect({1000, 1000}), scene.AddRect({3000, 1000})}); };
-    scene.Select({pair(), scene.AddRect({5000, 5000}), pair()});
-    ExpectOneUndoStep(scene, "Ungroup", [&] { UngroupCommand(scene); });
+    GE* lower = pair();
+    GE* single = scene.AddRect({5000, 5000});
+    GE* upper = pair();
+    scene.Select({lower, single, upper});
+    UngroupCommand(scene);
     EXPECT_EQ(Selection(scene).ToVector().size(), 5U);
+
+    // Top down: the lower group was dissolved last, so the first Undo brings back only that one.
+    ASSERT_STREQ(GetUndoName(scene), "Ungroup");
+    UndoStep(scene);
+    EXPECT_TRUE(lower->Has(GEF_LIVE));
+    EXPECT_FALSE(upper->Has(GEF_LIVE)) << "two groups, two steps";
+    ASSERT_STREQ(GetUndoName(scene), "Ungroup");
+    UndoStep(scene);
+    EXPECT_TRUE(upper->Has(GEF_LIVE));
 }
 
 } // namespace

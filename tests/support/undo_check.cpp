@@ -279,10 +279,15 @@ void CheckOperation(TestScene& scene, ExpectedHistory& expected, const SceneOper
     operation.run(scene, dice);
     // Only an open step can be renamed.
     const std::optional<UndoOp> newest = GetUndoOp(scene);
-    if (newest && SetUndoOp(scene, *newest))
+    if (newest && SetUndoOp(scene, *newest)) {
         expected.Push(before);
-    else
+    } else {
         ASSERT_EQ(SnapshotScene(scene), before) << "it changed the scene without a step";
+        // A step that recorded something and was then discarded has ended the redo all the same; the walk
+        // cannot tell that from one that recorded nothing, so it checks only that a redo still offered works.
+        if (IsRedoEmpty(scene))
+            expected.afterRedo.reset();
+    }
     BeginUndoStep(scene);
 }
 

@@ -67,8 +67,10 @@ void PlacementRows(Form& form, SpaceMorphRequest& request, bool pathActive)
         LowerField(form.Window(), IDC_SPACE_HORIZONTAL_ACCELERATION);
 
     ReferenceLists(form, IDC_SPACE_HORIZONTAL, request.reference);
-    form.Number(IDC_SPACE_HORIZONTAL_ACCELERATION, request.horizontalAcceleration, kAccelerationFormat);
-    if (pathActive)
+    // Along a path only the horizontal value counts; the vertical one follows the user's changes of it and
+    // otherwise keeps what it was for the next use without the path.
+    if (form.Number(IDC_SPACE_HORIZONTAL_ACCELERATION, request.horizontalAcceleration, kAccelerationFormat) &&
+        pathActive)
         request.verticalAcceleration = request.horizontalAcceleration;
     form.Number(IDC_SPACE_VERTICAL_ACCELERATION, request.verticalAcceleration, kAccelerationFormat);
     form.Enable({IDC_SPACE_HORIZONTAL_ACCELERATION}, request.reference.horizontal != REF_KEEP_X);

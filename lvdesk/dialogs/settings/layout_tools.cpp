@@ -35,28 +35,32 @@ int GetMinGridStep(HDC dc)
     return std::max(1, Truncate(GetUnitScale(dc, unit) / (unit == UNIT_INCHES ? 10 : 1)));
 }
 
-void LengthRow(Form& form, HDC dc, int id, int& length, int least, int most)
+// Answers whether the user has just typed or spun a new length.
+bool LengthRow(Form& form, HDC dc, int id, int& length, int least, int most)
 {
     least = std::min(least, most);
     // The grid may date from another page.
     if (form.Opening())
         length = std::clamp(length, least, most);
-    form.Number(id, length, Length(GetSceneUnits(dc), GetPageUnits(dc), least, most));
+    const bool changed = form.Number(id, length, Length(GetSceneUnits(dc), GetPageUnits(dc), least, most));
     form.UnitLabel(IDC_GRID_UNIT(id), GetPageUnits(dc));
+    return changed;
 }
 
-void LayoutForm(Form& form, HDC dc, Layout& layout)
+// Answers whether a length was just edited.
+bool LayoutForm(Form& form, HDC dc, Layout& layout)
 {
     const SIZE page = GetSceneUnits(dc).page;
-    LengthRow(form, dc, IDC_GRID_SPACING_X, layout.spacingX, GetMinGridStep(dc), page.cx);
-    LengthRow(form, dc, IDC_GRID_SPACING_Y, layout.spacingY, GetMinGridStep(dc), page.cy);
-    LengthRow(form, dc, IDC_GRID_ORIGIN_X, layout.originX, 0, page.cx);
-    LengthRow(form, dc, IDC_GRID_ORIGIN_Y, layout.originY, 0, page.cy);
+    bool edited = LengthRow(form, dc, IDC_GRID_SPACING_X, layout.spacingX, GetMinGridStep(dc), page.cx);
+    edited |= LengthRow(form, dc, IDC_GRID_SPACING_Y, layout.spacingY, GetMinGridStep(dc), page.cy);
+    edited |= LengthRow(form, dc, IDC_GRID_ORIGIN_X, layout.originX, 0, page.cx);
+    edited |= LengthRow(form, dc, IDC_GRID_ORIGIN_Y, layout.originY, 0, page.cy);
     for (const auto [id, flag] : kSwitches) {
         bool on = layout.viewFlags & flag;
         if (form.Check(id, on))
             layout.viewFlags ^= flag;
     }
+    return edited;
 }
 
 } // namespace
@@ -68,15 +72,14 @@ bool EditLayoutTools(HDC dc)
     const POINT origin = GetGridOrigin(scene);
     const Layout before{spacing.cx, spacing.cy, origin.x, origin.y, scene.viewFlags};
     Layout layout = before;
-    bool typed = false;
+    bool edited = false;
     const auto describe = [&](Form& form) {
-        LayoutForm(form, dc, layout);
-        typed = form.Typed();
+        edited = LayoutForm(form, dc, layout) || form.Typed() || edited;
     };
     if (RunDialog("LAYOUT", gApp.frame, describe) != IDOK)
         return false;
     if (layout == before)
-        return typed; // a number typed and put back still asks for a fresh view
+        return edited; // a number typed or spun and put back still asks for a fresh view
 
     SetGridSpacing(scene, {layout.spacingX, layout.spacingY});
     SetGridOrigin(scene, {layout.originX, layout.originY});

@@ -93,18 +93,25 @@ bool AlignAlong(HDC dc, const AlignParams& params, Elements elements, const Rout
     return true;
 }
 
-bool AlignToPolygon(HDC dc, const AlignParams& params, Elements elements)
+// The last selected polygon, or null.
+GE* FindPolygon(Elements elements)
 {
     const auto newestFirst = std::views::reverse(elements);
     const auto polygon = std::ranges::find(newestFirst, GE_POLY, &GE::type);
-    if (polygon == newestFirst.end())
+    return polygon == newestFirst.end() ? nullptr : *polygon;
+}
+
+bool AlignToPolygon(HDC dc, const AlignParams& params, Elements elements)
+{
+    GE* polygon = FindPolygon(elements);
+    if (!polygon)
         return false;
-    const std::optional<Outline> outline = GetGEPath(dc, *polygon, OutlineSpace::Scene);
+    const std::optional<Outline> outline = GetGEPath(dc, polygon, OutlineSpace::Scene);
     if (!outline || outline->path->count == 0)
         return false;
 
     std::vector<GE*> others{elements.begin(), elements.end()};
-    std::erase(others, *polygon);
+    std::erase(others, polygon);
     return AlignAlong(dc, params, others, {Track{*outline->path, {}}, outline->closed, params.reverse});
 }
 
@@ -135,6 +142,11 @@ bool AlignObjectsGE(HDC dc, const AlignParams& params, Elements elements, const 
 {
     return RunWithUndoQuestion(dc, [&] {
         Operation operation{dc, elements};
+        // Nothing to line up along: the user sees that by the selection having gone.
+        if (params.target == ALIGN_TO_POLYGON && !FindPolygon(elements)) {
+            operation.LeaveDeselected();
+            return false;
+        }
         if (elements.empty() || !Align(dc, params, elements, path))
             return false;
         operation.Finish(UNDO_JUSTIFY, elements);

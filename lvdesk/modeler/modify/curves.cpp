@@ -35,11 +35,16 @@ void DropTransform(GE* bezier)
     MovePoints(bezier->data.bezier.path, POINT{} - origin);
 }
 
-// Among other subpaths a closed one can no longer rely on its element's flag.
-void SetCloseBits(const PolyDrawPath& path)
+// Among other subpaths a closed outline can no longer rely on its element's flag: the point before each of
+// its moves closes the subpath that it ends. Before its first move that is the end of what has been combined
+// so far, which is closed only while the combined element is.
+void CloseBeforeMoves(PathBuilder& combined, const PolyDrawPath& outline, bool combinedClosed)
 {
-    for (const SubpathInfo& subpath : BuildSubpathTable(path, true))
-        path.types[subpath.last] |= PT_CLOSEFIGURE;
+    for (int i = 1; i < outline.count; ++i)
+        if (PointKind(outline.types[i]) == PT_MOVETO)
+            outline.types[i - 1] |= PT_CLOSEFIGURE;
+    if (combinedClosed && combined.Path().count > 0)
+        combined.Path().Types().back() |= PT_CLOSEFIGURE;
 }
 
 void MakeOpen(GE* bezier)
@@ -57,9 +62,6 @@ OwnedGE MergeOutlines(HDC dc, std::span<GE* const> sources)
     if (!merged)
         return nullptr;
     PolyDrawPath& path = merged->data.bezier.path;
-    if (merged->data.bezier.closed)
-        SetCloseBits(path);
-
     PathBuilder combined;
     if (!combined.Append(path))
         return nullptr;
@@ -69,7 +71,7 @@ OwnedGE MergeOutlines(HDC dc, std::span<GE* const> sources)
             return nullptr;
         MovePoints(*outline->path, POINT{} - merged->Position());
         if (outline->closed)
-            SetCloseBits(*outline->path);
+            CloseBeforeMoves(combined, *outline->path, merged->data.bezier.closed);
         else
             MakeOpen(merged.get());
         if (!combined.Append(*outline->path))

@@ -12,7 +12,7 @@ namespace {
 // A place this near the end of a segment, by its parameter, counts as the anchor there.
 constexpr double kSnapToAnchor = 0.02;
 
-// One subpath, with at least one segment. A closed one ends on its first point, with the close bit.
+// One subpath, with at least one segment. A closed one has the close bit on its last point.
 struct Figure {
     OwnedPath path;
     bool closed = false;
@@ -59,8 +59,8 @@ std::optional<std::vector<Figure>> SplitIntoFigures(const Outline& outline)
         PolyDrawPath& path = *figure.path;
         if (!AppendPath(path, outline.path->Section(subpath.first, subpath.last)))
             return std::nullopt;
-        const bool hasGap = figure.closed && path.Points().back() != path.points[0];
-        if ((path.count == 1 || hasGap) && !AppendLine(path, path.points[0]))
+        // A lone point gets a segment of no length: matching needs one to put anchors on.
+        if (path.count == 1 && !AppendLine(path, path.points[0]))
             return std::nullopt;
         if (figure.closed)
             path.Types().back() |= PT_CLOSEFIGURE;
@@ -222,9 +222,17 @@ bool StartNear(Figure& figure, POINT target)
         return true;
     Stretch whole = Whole(figure);
     const std::optional<int> start = SplitAtNearestPoint(whole, target);
-    if (start && *start < whole.last)
-        RotateClosedPath(*figure.path, *start);
-    return start.has_value();
+    if (!start)
+        return false;
+    PolyDrawPath& path = *figure.path;
+    const bool endsWhereItBegan = path.Points().back() == path.points[0];
+    if (*start == 0 || (*start == whole.last && endsWhereItBegan))
+        return true;
+    // Turning the start drops the last point, which must therefore be the first one again.
+    if (!endsWhereItBegan && !CloseWithLine(path))
+        return false;
+    RotateClosedPath(path, *start);
+    return true;
 }
 
 // Where one has a line and the other a cubic, the line becomes a cubic.

@@ -22,6 +22,8 @@ public:
 
     // Names the step and marks the scene modified.
     void Finish(UndoOp name, Elements selection);
+    // For a refusal that counts as done: the selection stays taken away.
+    void LeaveDeselected() { selection_.clear(); }
 
 private:
     HDC dc_;

@@ -50,21 +50,16 @@ double Series::Fraction(int index, int acceleration) const
     return GetAcceleration(acceleration, index, static_cast<int>(Inner().size()));
 }
 
-bool Series::HasStyles() const
-{
-    return First()->type != GE_GROUP && Last()->type != GE_GROUP;
-}
-
 bool Series::HasFills() const
 {
-    return HasStyles() && IsFilled(First()->attr) && IsFilled(Last()->attr);
+    return IsFilled(First()->attr) && IsFilled(Last()->attr);
 }
 
 void Series::BlendColors(GEAttributes& style, double t) const
 {
     const GEAttributes& from = First()->attr;
     const GEAttributes& to = Last()->attr;
-    if (HasStyles() && from.pen.lopnStyle != PS_NULL && to.pen.lopnStyle != PS_NULL)
+    if (from.pen.lopnStyle != PS_NULL && to.pen.lopnStyle != PS_NULL)
         style.pen.lopnColor = BlendColor(from.pen.lopnColor, to.pen.lopnColor, t);
     if (!HasFills())
         return;

@@ -29,9 +29,7 @@ public:
     // How far along the way an inner element is, between 0 and 1.
     double Fraction(int index, int acceleration) const;
 
-    // Whether both ends have a style to blend: a group has none of its own.
-    bool HasStyles() const;
-    // Whether both are filled as well.
+    // Whether both ends are filled. A group counts by its own style record, as every element does.
     bool HasFills() const;
     // Sets the pen and fill colours, each only if both ends show theirs.
     void BlendColors(GEAttributes& style, double t) const;

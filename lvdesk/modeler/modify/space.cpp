@@ -94,8 +94,7 @@ bool Space(HDC dc, const SpaceMorphRequest& request, Elements elements, const GE
     for (int i = 0; i < count; ++i) {
         operation.Report("Modifying", i, (i + 1) * 100 / count);
         GE* ge = series.Inner()[i];
-        if (series.HasStyles() && ge->type != GE_GROUP)
-            BlendStyle(series, request, i);
+        BlendStyle(series, request, i);
         if (request.size.on)
             BlendExtent(dc, ge, firstExtent, lastExtent, series.Fraction(i, request.size.acceleration));
         UpdateGE(dc, ge);
