@@ -162,6 +162,32 @@ TEST(TextBuilder, BackspaceAndTheEndOfTypingPutBackExactlyWhatWasUnderTheCharact
     }
 }
 
+// A cancel comes from the system (a minimise, a box, another window taking the mouse), not from the user.
+TEST(TextBuilder, ACancelKeepsWhatWasTypedAndEscapeOrTheRightButtonThrowItAway)
+{
+    const struct {
+        std::string_view keys;
+        UINT then;
+        Lines kept;
+        ToolMode mode;
+    } cases[] = {
+        {"kept\rtoo", WM_CANCELMODE, {"kept", "too"}, TOOL_IDLE},
+        {"\r\r", WM_CANCELMODE, {}, TOOL_IDLE},
+        {"lost", WM_RBUTTONDOWN, {}, TOOL_BUILDING},
+        {"lost\x1B", WM_NULL, {}, TOOL_BUILDING},
+    };
+    for (const auto& c : cases) {
+        TestScene scene;
+        BuildMouse mouse{scene, GE_TEXT};
+        mouse.Click({2000, 2000});
+        mouse.Type(c.keys);
+        if (c.then != WM_NULL)
+            mouse.Send(c.then);
+        EXPECT_EQ(scene.Elements().empty() ? Lines{} : LinesOf(scene.Elements()[0]), c.kept) << c.keys;
+        EXPECT_EQ(GetToolMode(), c.mode) << c.keys;
+    }
+}
+
 TEST(TextBuilder, ATextThatCannotBeMeasuredIsNotCommitted)
 {
     TestScene scene;
