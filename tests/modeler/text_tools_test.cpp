@@ -10,6 +10,7 @@
 #include "tests/modeler/edit_mouse.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/faults.h"
+#include "tests/support/handle_count.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/picture.h"
@@ -160,6 +161,37 @@ TEST(TextBuilder, BackspaceAndTheEndOfTypingPutBackExactlyWhatWasUnderTheCharact
         EXPECT_TRUE(PicturesMatch(CaptureClientArea(scene.Window()), before))
             << "line spacing " << lineSpacing;
     }
+}
+
+// However long the text, what lies under its characters is kept without an object of the system's for each,
+// of which a process may only have so many.
+TEST(TextBuilder, ALongTextHoldsAFewSystemObjectsAndBackspacePutsBackExactly)
+{
+    constexpr int kLines = 40;
+    constexpr std::string_view kLine = "Lorem ipsum, dolor sit amet.";
+    constexpr int kRepeats = 4; // each key held down, so that a line is 112 characters
+    TestScene scene;
+    scene.Show();
+    PaintStripes(scene);
+    BuildMouse mouse{scene, GE_TEXT};
+    mouse.Click({300, 600});
+    const Picture clicked = CaptureClientArea(scene.Window());
+
+    const int handles = OpenHandleCount();
+    int most = 0;
+    for (int line = 0; line < kLines; ++line) {
+        mouse.Type(kLine, kRepeats);
+        mouse.Type("\r");
+        most = std::max(most, OpenHandleCount() - handles);
+    }
+    EXPECT_LE(most, 4) << "objects held by " << kLines * kLine.size() * kRepeats << " characters";
+    EXPECT_FALSE(PicturesMatch(CaptureClientArea(scene.Window()), clicked));
+
+    // One key with a repeat count that reaches past every character and line.
+    mouse.Type("\b", 2 * kLines * (kLine.size() * kRepeats + 1));
+    EXPECT_TRUE(PicturesMatch(CaptureClientArea(scene.Window()), clicked));
+    mouse.Click({9000, 9000});
+    EXPECT_TRUE(scene.Elements().empty());
 }
 
 // A cancel comes from the system (a minimise, a box, another window taking the mouse), not from the user.
