@@ -1,6 +1,8 @@
-// Opening a text, which draws it, outlining it and rendering it take time in proportion to its length.
+// Opening a text, which draws it, outlining it, rendering it and typing it take time in proportion to its
+// length.
 #include "bench/bench.h"
 #include "lvdesk/files/scene_file.h"
+#include "lvdesk/modeler/build/build_ge.h"
 #include "lvdesk/print/picture_render.h"
 #include "lvdesk/render/draw.h"
 #include "lvdesk/scene/outline.h"
@@ -62,7 +64,29 @@ Seconds Measure(int length)
     return seconds;
 }
 
+// One key held down for that many characters, typed at the left of the page, so that most of them run out of
+// the window, and then thrown away.
+double TypingSeconds(int repeats)
+{
+    TestScene scene;
+    scene.Show();
+    return BestSeconds([&] {
+        BeginBuildGE(scene, GE_TEXT);
+        BuildGE(scene, {WM_LBUTTONDOWN, {1000, 3000}, MK_LBUTTON});
+        BuildGE(scene, {WM_CHAR, {}, 'x', repeats});
+        Require(GetToolMode() == TOOL_BUILDING, "typing");
+        BuildGE(scene, {WM_RBUTTONDOWN});
+        BuildGE(scene, {WM_CANCELMODE});
+    });
+}
+
 } // namespace
+
+BENCHMARK(Typing)
+{
+    ReportRatio("Type a key held for 65,535 characters / for 4,096", TypingSeconds(65'535),
+                TypingSeconds(4'096), kLimit * 4);
+}
 
 BENCHMARK(LongText)
 {

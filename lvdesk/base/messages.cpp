@@ -91,6 +91,7 @@ constexpr MessageRow kMessages[] = {
     {MSG_PASTE_FAILED, kTaskWarning, 646, kOperationFailedTitle},
     {MSG_TOO_MANY_DOCUMENTS, kWarning, 647, kProgramTitle},
     {MSG_PICTURE_MISSING, kTaskNotice, 648, kMissingFileTitle},
+    {MSG_INVALID_IMAGES, kWarning, 649, kImageUseTitle},
 };
 
 constexpr size_t kMaxTextLength = 251;

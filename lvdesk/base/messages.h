@@ -55,6 +55,7 @@ enum MessageId : int {
     MSG_PASTE_FAILED = 45,
     MSG_TOO_MANY_DOCUMENTS = 46,
     MSG_PICTURE_MISSING = 47,
+    MSG_INVALID_IMAGES = 48,
 };
 
 // Shows the message with `first` and `second` in place of its "%s". True for OK or Yes; false for No,

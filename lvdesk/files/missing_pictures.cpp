@@ -9,7 +9,7 @@ void MissingPictures::Add(const std::string& name)
         first_ = name;
 }
 
-void MissingPictures::TellOfSeveral() const
+void MissingPictures::TellOfSeveral(MessageId several) const
 {
-    ShowMessageBox(gApp.frame, MSG_FILES_MISSING, first_, std::to_string(Others()));
+    ShowMessageBox(gApp.frame, several, first_, std::to_string(Others()));
 }

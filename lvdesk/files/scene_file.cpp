@@ -11,6 +11,7 @@
 #include "lvdesk/files/stored/stored_scene.h"
 #include "lvdesk/pictures/file_type.h"
 #include "lvdesk/scene/atoms.h"
+#include "lvdesk/scene/texture_cache.h"
 #include "lvdesk/scene/view.h"
 
 #include <set>
@@ -52,7 +53,8 @@ NameList TiedToFolder(const NameList& names, std::string_view folder)
     });
 }
 
-// Looks for each picture file once, however many elements show it.
+// Looks for each picture file once, however many elements show it. A file that is there but whose picture
+// cannot be read is only noted: what shows it stays, and shows it once the file is mended.
 class PictureFinder {
 public:
     explicit PictureFinder(const NameList& names) : names_{names} {}
@@ -62,19 +64,31 @@ public:
         if (index == 0)
             return false;
         const auto [entry, isNew] = checked_.try_emplace(index, false);
-        if (isNew && !FileExists(names_.Get(index))) {
+        if (!isNew)
+            return entry->second;
+        const std::string& name = names_.Get(index);
+        if (!FileExists(name)) {
             entry->second = true;
-            missing_.Add(names_.Get(index));
+            missing_.Add(name);
+        } else if (const PictureState state = CheckPicture(name.c_str()); state == PictureState::Unreadable) {
+            unreadable_.Add(name);
+        } else {
+            outOfMemory_ |= state == PictureState::NoMemory;
         }
         return entry->second;
     }
 
     const MissingPictures& Missing() const { return missing_; }
+    const MissingPictures& Unreadable() const { return unreadable_; }
+    // Whether some file could not be looked at for want of memory.
+    bool RanOutOfMemory() const { return outOfMemory_; }
 
 private:
     const NameList& names_;
     std::map<NameIndex, bool> checked_; // whether each name that was looked for is missing
     MissingPictures missing_;
+    MissingPictures unreadable_;
+    bool outOfMemory_ = false;
 };
 
 void ForgetMissingPictures(SceneHeader& settings, PictureFinder& pictures)
@@ -172,13 +186,24 @@ Outcome ReadSceneFile(HDC dc, const char* path, StopPolling polling, SceneConten
         ForgetMissingPictures(scene.settings, pictures);
     if (!DropElementsWithMissingPictures(scene.content, pictures, polling))
         return Outcome::Stopped;
+    if (pictures.RanOutOfMemory()) {
+        ShowDebugMessage("malloc failed in ReadSceneFile");
+        return Outcome::ReadFailed;
+    }
     const MissingPictures& missing = pictures.Missing();
-    if (pictureCheck == PictureCheck::AllOrNothing && !missing.Empty()) {
-        AuxDebugPrint("ReadSceneFile: '%s' file is missing, and %d more\n", missing.First().c_str(),
-                      missing.Others());
+    const MissingPictures& unreadable = pictures.Unreadable();
+    if (pictureCheck == PictureCheck::AllOrNothing && !(missing.Empty() && unreadable.Empty())) {
+        if (!missing.Empty())
+            AuxDebugPrint("ReadSceneFile: '%s' file is missing, and %d more\n", missing.First().c_str(),
+                          missing.Others());
+        if (!unreadable.Empty())
+            AuxDebugPrint("ReadSceneFile: '%s' picture cannot be read, and %d more\n",
+                          unreadable.First().c_str(), unreadable.Others());
         return Outcome::ReadFailed;
     }
     missing.Tell([](const std::string& name) { ShowMessageBox(gApp.frame, MSG_FILE_MISSING, name); });
+    unreadable.Tell([](const std::string& name) { ShowMessageBox(gApp.frame, MSG_INVALID_IMAGE, name); },
+                    MSG_INVALID_IMAGES);
 
     if (!merges)
         AdoptSettings(dc, scene.settings, scene.content.names);

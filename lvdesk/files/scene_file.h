@@ -12,9 +12,9 @@ enum class SceneContent {
 
 enum class StopPolling { Off, On };
 
-// What becomes of elements whose picture file is missing.
+// What becomes of elements whose picture file is missing, or is there but cannot be read.
 enum class PictureCheck {
-    LeaveOut,     // they are left out, and the user is told of the files in one box
+    LeaveOut, // the missing are left out, the unreadable kept, and the user is told of each kind in one box
     AllOrNothing, // the reading fails, with nothing shown: for a reader with no one to tell
 };
 

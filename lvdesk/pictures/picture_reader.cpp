@@ -2,7 +2,6 @@
 
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/log_names.h"
-#include "lvdesk/base/messages.h"
 #include "lvdesk/pictures/formats/format.h"
 
 namespace {
@@ -24,27 +23,33 @@ bool Read(const char* path, const ReadRequest& request)
 
 } // namespace
 
-std::optional<BITMAPINFOHEADER> GetImageInfo(const char* path)
+std::optional<BITMAPINFOHEADER> GetImageInfo(const char* path, bool* outOfMemory)
 {
+    if (outOfMemory)
+        *outOfMemory = false;
     const PictureFormat* format = FindPictureFormat(path);
     if (!format || !FileExists(path))
         return std::nullopt;
 
+    // A picture that cannot be read is told of by whoever brought it in, once for all the elements that
+    // show it: a box here would come up for each of them, and at every repaint.
     const InputFile file{path};
     if (format == &kBmpFormat && file.Size() < kBmpHeadersBytes) {
-        ShowDebugMessage("%s failed in GetBMPImageInfo", file ? "Read" : "Open");
+        AuxDebugPrint("%s failed in GetBMPImageInfo\n", file ? "Read" : "Open");
         return std::nullopt;
     }
     BufferedInput input{file};
     const auto info = format->describe(input);
     if (!info)
         AuxDebugPrint("%s failed in Get%sImageInfo\n", file ? "read" : "Open", format->name);
+    if (!info && outOfMemory)
+        *outOfMemory = input.RanOutOfMemory();
     return info;
 }
 
-std::optional<SIZE> GetImageSize(const char* path)
+std::optional<SIZE> GetImageSize(const char* path, bool* outOfMemory)
 {
-    const auto info = GetImageInfo(path);
+    const auto info = GetImageInfo(path, outOfMemory);
     if (!info)
         return std::nullopt;
     return SIZE{info->biWidth, info->biHeight};

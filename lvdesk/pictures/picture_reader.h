@@ -9,9 +9,10 @@
 #include <optional>
 
 // Size and depth of the picture. Nothing when the file is missing, is a variant that we do not
-// decode or is too short for its size, so an answer is safe to allocate by.
-std::optional<BITMAPINFOHEADER> GetImageInfo(const char* path);
-std::optional<SIZE> GetImageSize(const char* path);
+// decode or is too short for its size, so an answer is safe to allocate by. `outOfMemory`, when given, tells
+// whether nothing came for want of memory, which says nothing about the file.
+std::optional<BITMAPINFOHEADER> GetImageInfo(const char* path, bool* outOfMemory = nullptr);
+std::optional<SIZE> GetImageSize(const char* path, bool* outOfMemory = nullptr);
 
 // Reads the picture or the crop at its natural size into an image that was created with that size.
 bool ReadImage(const char* path, ImageDIB& image, const RECT* crop = nullptr);

@@ -16,8 +16,14 @@ struct TextureCacheEntry {
 };
 
 // The entry for that file (in any letter case) and crop, with one more reference. Null when the picture
-// cannot be read.
+// cannot be read; a file that could not be read is not read again until it changes.
 TextureCacheEntry* CreateTextureCache(const char* name, const RECT& crop);
+
+enum class PictureState { Readable, Unreadable, NoMemory };
+
+// Whether the file's picture can be described, which reads no more than its header. A file that cannot be
+// is remembered as CreateTextureCache remembers it.
+PictureState CheckPicture(const char* name);
 
 // Gives up one reference; null is accepted. Answers the entry while others still hold it, else null.
 // Either way the caller must not use or release it again.
@@ -27,5 +33,7 @@ TextureCacheEntry* ReleaseTextureCache(TextureCacheEntry* entry);
 RECT UsableCrop(const RECT& crop, SIZE picture);
 
 // Reads the picture, shrunk by tenths until neither side exceeds `longestSide`. `crop` is made usable.
-// Null on failure, which is logged in the name of `caller`.
-OwnedImageDIB ReadThumbnail(const char* name, RECT& crop, int longestSide, const char* caller);
+// Null on failure, which is logged in the name of `caller`; `unreadable`, when given, is set when the fault
+// lies with the file rather than with memory.
+OwnedImageDIB ReadThumbnail(const char* name, RECT& crop, int longestSide, const char* caller,
+                            bool* unreadable = nullptr);

@@ -168,8 +168,11 @@ bool UpdateImageGE(HDC dc, GE* ge)
     const std::string name = AtomName(ge->attr.imageAtom);
     if (TakeTexture(ge->attr, name))
         return true;
-    NoteTrouble(
-        Format("%s in UpdateImageGE", name.empty() ? "Bad image name atom" : "CreateTextureCache failed"));
+    // A picture that cannot be read has been told of where it came in, once for every element showing it.
+    if (name.empty())
+        NoteTrouble("Bad image name atom in UpdateImageGE");
+    else
+        AuxDebugPrint("CreateTextureCache failed in UpdateImageGE\n");
     return false;
 }
 

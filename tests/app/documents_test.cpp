@@ -4,6 +4,7 @@
 #include "common/window.h"
 #include "lvdesk/files/scene_file.h"
 #include "tests/app/program.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -147,6 +148,36 @@ TEST(Scenes, PicturesThatAreMissingAreToldOfInOneBox)
     EXPECT_EQ(app.AnswerBox(), "'c.bmp' file is missing!\nFiles missing besides it: 2.");
     EXPECT_FALSE(app.HasDialog());
     EXPECT_EQ(app.Documents().size(), 2U);
+}
+
+// The elements stay, to show their pictures once the files are mended, and no repaint asks again.
+TEST(Scenes, PicturesThatAreBrokenAreToldOfInOneBox)
+{
+    constexpr int kElementsEach = 15;
+    TestScene scene;
+    for (const char* name : {"a.bmp", "b.bmp"}) {
+        ASSERT_EQ(RunHostCommand(std::string{"convert -size 4x4 xc:red -type TrueColor "} + name).status, 0);
+        for (int copy = 0; copy < kElementsEach; ++copy)
+            scene.AddImage(Inches(2, 2), {900, 900}, name);
+    }
+    ASSERT_TRUE(WriteSceneFile(scene, "a.wsc"));
+    for (const char* name : {"a.bmp", "b.bmp"})
+        PutFile(name, {'B', 'M', 10, 0, 0, 0, 0, 0, 0, 0});
+    Program app;
+    app.Command(CMD_OPEN_SCENE);
+    app.ChooseFile("a.wsc");
+    app.SaveScreen("broken_pictures");
+    EXPECT_TRUE(
+        app.AnswerBox().ends_with("\\b.bmp' is an invalid image file.\nInvalid image files besides it: 1."));
+    app.Settle();
+    EXPECT_FALSE(app.HasDialog());
+    InvalidateRect(app.Document(), nullptr, TRUE);
+    app.Command(CMD_SELECT_ALL);
+    app.Settle();
+    EXPECT_FALSE(app.HasDialog());
+    EXPECT_EQ(app.Documents().size(), 2U);
+    const MessageBoxes readingHere;
+    EXPECT_EQ(app.SavedScene()->Elements().size(), 2U * kElementsEach);
 }
 
 TEST(Scenes, ClearIsOneStep)

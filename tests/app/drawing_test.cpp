@@ -207,4 +207,27 @@ TEST(Drawing, PastedTextTakesOverFromABuildThatThenStartsAfresh)
     EXPECT_TRUE(Covers(elements[2], GE_RECT, Inches(2, 4), Inches(6, 7)));
 }
 
+// The system cancels what the program was doing when the frame is minimised, but the user has not asked for
+// the text to go.
+TEST(Drawing, ATextTypedThroughAMinimizeAndRestoreIsKept)
+{
+    Program app;
+    app.Command(CMD_BUILD_TEXT);
+    app.Click(Inches(2, 3));
+    app.Type("hello world");
+    PostMessageA(app.Frame(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    app.WaitUntil("the frame is minimised", [&] { return IsIconic(app.Frame()); });
+    app.Settle();
+    PostMessageA(app.Frame(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    app.WaitUntil("the frame is back", [&] { return !IsIconic(app.Frame()); });
+    app.Settle();
+    app.SaveScreen("typed_through_minimize");
+    app.Click(Inches(6, 6));
+
+    const auto saved = app.SavedScene();
+    ASSERT_EQ(saved->Elements().size(), 1U);
+    ASSERT_EQ(saved->Elements()[0]->type, GE_TEXT);
+    EXPECT_EQ(saved->Elements()[0]->data.text.Runs().back().Text(), "hello world");
+}
+
 } // namespace

@@ -2,11 +2,13 @@
 #include "common/path.h"
 #include "lvdesk/files/scene_file.h"
 #include "lvdesk/pictures/picture_writer.h"
+#include "lvdesk/render/draw.h"
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/update.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/faults.h"
 #include "tests/support/host.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/test_scene.h"
 
@@ -280,6 +282,55 @@ TEST(SceneFile, TellsOfManyMissingPicturesInOneBox)
     EXPECT_EQ(boxes.Texts(),
               std::vector<std::string>{"'d.tga' file is missing!\nFiles missing besides it: 2."});
     EXPECT_EQ(scene.Elements().size(), 2U);
+}
+
+int gPicturesOpened = 0;
+
+HANDLE WINAPI CountingCreateFile(const char* name, DWORD access, DWORD share, SECURITY_ATTRIBUTES* security,
+                                 DWORD creation, DWORD flags, HANDLE like)
+{
+    gPicturesOpened += std::string_view{name}.ends_with(".bmp");
+    return ORIGINAL("kernel32", CreateFileA)(name, access, share, security, creation, flags, like);
+}
+
+// A broken picture may be shown by thousands of elements, each of which asks for it at every update and
+// repaint. The elements stay, to show the picture once the file is mended.
+TEST(SceneFile, TellsOfBrokenPicturesInOneBoxKeepsWhatShowsThemAndReadsEachOnce)
+{
+    constexpr int kElementsEach = 15;
+    const struct {
+        std::vector<std::string> names;
+        std::string box;
+    } cases[] = {
+        {{"a.bmp"}, "'a.bmp' is an invalid image file."},
+        {{"b.bmp", "c.bmp"}, "'c.bmp' is an invalid image file.\nInvalid image files besides it: 1."},
+    };
+    for (const auto& c : cases) {
+        {
+            TestScene source;
+            source.AddRect({0, 0});
+            for (const std::string& name : c.names) {
+                MakePicture(name.c_str());
+                for (int i = 0; i < kElementsEach; ++i)
+                    source.AddImage({0, 0}, {90, 90}, name.c_str());
+            }
+            Save(source);
+        }
+        for (const std::string& name : c.names)
+            PutFile(name, {'B', 'M', 10, 0, 0, 0, 0, 0, 0, 0});
+
+        const MessageBoxes boxes;
+        const ImportPatch counting{"CreateFileA", CountingCreateFile};
+        gPicturesOpened = 0;
+        TestScene scene;
+        ASSERT_EQ(Open(scene), Outcome::Done);
+        EXPECT_FALSE(UpdateAllGE(scene));
+        for (GE* ge : scene.Elements())
+            DrawGE(scene, ge, DRAW_FAST);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.box});
+        EXPECT_EQ(scene.Elements().size(), 1 + kElementsEach * c.names.size());
+        EXPECT_EQ(gPicturesOpened, std::ssize(c.names));
+    }
 }
 
 TEST(SceneFile, LeavesOutWhatShowsAMissingPictureAndSaysSoOnce)

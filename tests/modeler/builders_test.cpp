@@ -54,6 +54,13 @@ std::vector<std::function<void(BuildMouse&)>> Gestures(GEType type, POINT at = {
     }
 }
 
+// Whether that many of the gestures of the type have typed a character.
+bool IsTextTyped(GEType type, size_t count)
+{
+    constexpr size_t kFirstKeys = 2; // after the press and the release
+    return type == GE_TEXT && count > kFirstKeys;
+}
+
 void Build(HDC dc, GEType type, POINT at)
 {
     BuildMouse mouse{dc, type};
@@ -157,6 +164,8 @@ TEST(Building, GivingUpAtAnyPointLeavesPixelsSceneAndCursorAsTheyWere)
         const auto gestures = Gestures(type);
         for (size_t count = 0; count < gestures.size(); ++count) {
             for (const UINT giveUp : {WM_CANCELMODE, WM_RBUTTONDOWN}) {
+                if (giveUp == WM_CANCELMODE && IsTextTyped(type, count))
+                    continue; // a cancel keeps it, as the text builder's own tests show
                 SCOPED_TRACE(testing::Message{} << GetGETypeName(type) << ", " << count << " gestures, "
                                                 << giveUp);
                 const LeakCheck leaks;

@@ -10,6 +10,7 @@
 #include "tests/modeler/edit_mouse.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/faults.h"
+#include "tests/support/handle_count.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/picture.h"
@@ -159,6 +160,63 @@ TEST(TextBuilder, BackspaceAndTheEndOfTypingPutBackExactlyWhatWasUnderTheCharact
         mouse.Send(WM_RBUTTONDOWN);
         EXPECT_TRUE(PicturesMatch(CaptureClientArea(scene.Window()), before))
             << "line spacing " << lineSpacing;
+    }
+}
+
+// However long the text, what lies under its characters is kept without an object of the system's for each,
+// of which a process may only have so many.
+TEST(TextBuilder, ALongTextHoldsAFewSystemObjectsAndBackspacePutsBackExactly)
+{
+    constexpr int kLines = 40;
+    constexpr std::string_view kLine = "Lorem ipsum, dolor sit amet.";
+    constexpr int kRepeats = 4; // each key held down, so that a line is 112 characters
+    TestScene scene;
+    scene.Show();
+    PaintStripes(scene);
+    BuildMouse mouse{scene, GE_TEXT};
+    mouse.Click({300, 600});
+    const Picture clicked = CaptureClientArea(scene.Window());
+
+    const int handles = OpenHandleCount();
+    int most = 0;
+    for (int line = 0; line < kLines; ++line) {
+        mouse.Type(kLine, kRepeats);
+        mouse.Type("\r");
+        most = std::max(most, OpenHandleCount() - handles);
+    }
+    EXPECT_LE(most, 4) << "objects held by " << kLines * kLine.size() * kRepeats << " characters";
+    EXPECT_FALSE(PicturesMatch(CaptureClientArea(scene.Window()), clicked));
+
+    // One key with a repeat count that reaches past every character and line.
+    mouse.Type("\b", 2 * kLines * (kLine.size() * kRepeats + 1));
+    EXPECT_TRUE(PicturesMatch(CaptureClientArea(scene.Window()), clicked));
+    mouse.Click({9000, 9000});
+    EXPECT_TRUE(scene.Elements().empty());
+}
+
+// A cancel comes from the system (a minimise, a box, another window taking the mouse), not from the user.
+TEST(TextBuilder, ACancelKeepsWhatWasTypedAndEscapeOrTheRightButtonThrowItAway)
+{
+    const struct {
+        std::string_view keys;
+        UINT then;
+        Lines kept;
+        ToolMode mode;
+    } cases[] = {
+        {"kept\rtoo", WM_CANCELMODE, {"kept", "too"}, TOOL_IDLE},
+        {"\r\r", WM_CANCELMODE, {}, TOOL_IDLE},
+        {"lost", WM_RBUTTONDOWN, {}, TOOL_BUILDING},
+        {"lost\x1B", WM_NULL, {}, TOOL_BUILDING},
+    };
+    for (const auto& c : cases) {
+        TestScene scene;
+        BuildMouse mouse{scene, GE_TEXT};
+        mouse.Click({2000, 2000});
+        mouse.Type(c.keys);
+        if (c.then != WM_NULL)
+            mouse.Send(c.then);
+        EXPECT_EQ(scene.Elements().empty() ? Lines{} : LinesOf(scene.Elements()[0]), c.kept) << c.keys;
+        EXPECT_EQ(GetToolMode(), c.mode) << c.keys;
     }
 }
 

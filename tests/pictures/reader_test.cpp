@@ -272,10 +272,11 @@ TEST(PictureReader, ReportsNoSizeThatTheFileCannotHold)
     for (const char* name : {"a.bmp", "a.tga", "a.pcx", "a.tif", "missing.bmp"})
         EXPECT_FALSE(GetImageInfo(name)) << name;
 
+    // Whoever brought the picture in tells of it, once for all that show it.
     const MessageBoxes boxes;
     PutFile("short.bmp", {'B', 'M'});
     EXPECT_FALSE(GetImageInfo("short.bmp"));
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Read failed in GetBMPImageInfo"});
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 TEST(ScaleImage, FillsTheDevicePixelsOfALogicalRectangle)

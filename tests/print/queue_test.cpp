@@ -60,12 +60,16 @@ Bytes EntryByHand()
     return bytes;
 }
 
-// A scene with a red square on the middle of its page, to be rendered into "<name>.bmp".
-PrintJob SceneJob(const std::string& name, uint16_t flags = FROM_QUEUE | SAVE_SCENE_FILE)
+// A scene with a red square on the middle of its page, and an image of the picture if one is named, to be
+// rendered into "<name>.bmp".
+PrintJob SceneJob(const std::string& name, uint16_t flags = FROM_QUEUE | SAVE_SCENE_FILE,
+                  const std::string& picture = {})
 {
     const std::string path = gApp.startupDirectory + name;
     TestScene scene;
     scene.AddRect(Center(GetPageRect(scene)), {4000, 4000});
+    if (!picture.empty())
+        scene.AddImage({1000, 1000}, {900, 900}, (gApp.startupDirectory + picture).c_str());
     EXPECT_TRUE(WriteSceneFile(scene, (path + ".wsc").c_str()));
     return {.queueName = path + ".wsc",
             .sceneName = path + ".wsc",
@@ -185,6 +189,23 @@ TEST(Queue, AFailedJobGetsItsCodeDeletesNothingAndLetsTheNextRun)
     EXPECT_EQ(FilesHere(), (std::vector<std::string>{"PQUEUE.ZEL", "a.bmp", "a.wsc", "b.wsc", "c.wsc",
                                                      "d.bmp", "d.wsc", "e.bmp", "e.wsc"}));
     EXPECT_EQ(FileText("a.bmp"), "older");
+}
+
+// No one may be there to answer a box, and a picture without some of its elements is no success.
+TEST(Queue, AJobWhosePicturesAreMissingOrBrokenFailsAsUnreadableWithoutABox)
+{
+    SavePicture({2, 2, std::vector<COLORREF>(4, RGB(255, 0, 0))}, "broken.bmp");
+    SavePicture({2, 2, std::vector<COLORREF>(4, RGB(255, 0, 0))}, "gone.bmp");
+    const std::vector jobs{SceneJob("a", FROM_QUEUE, "broken.bmp"), SceneJob("b", FROM_QUEUE, "gone.bmp")};
+    PutFile("broken.bmp", {'B', 'M', 10, 0, 0, 0, 0, 0, 0, 0});
+    DeleteFileA("gone.bmp");
+    ASSERT_TRUE(QueueFile{}.Write(jobs));
+
+    const MessageBoxes boxes;
+    RestartPrintQueue();
+    EXPECT_EQ(StatusesAndErrors(), (std::vector<std::pair<int, int>>(2, {JOB_ERROR, JOB_ERROR_READ})));
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_FALSE(FileExists("a.bmp") || FileExists("b.bmp"));
 }
 
 TEST(Queue, DeletesOnlyThePictureThatItMadeForThePrinterWhateverTheFlagsSay)

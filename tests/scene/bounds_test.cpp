@@ -144,7 +144,8 @@ TEST(Update, FollowsTheTextureFileAndFallsBackToAPlainFill)
     EXPECT_EQ(ge->attr.textureCache, nullptr);
 }
 
-TEST(Update, AnImageWithoutItsPictureIsReportedAndTheOtherElementsAreStillUpdated)
+// The picture was told of where it came in, and a box for each element that shows it would be a flood.
+TEST(Update, AnImageWithoutItsPictureFailsWithoutABoxAndTheOtherElementsAreStillUpdated)
 {
     const MessageBoxes boxes;
     TestScene scene;
@@ -153,5 +154,5 @@ TEST(Update, AnImageWithoutItsPictureIsReportedAndTheOtherElementsAreStillUpdate
     rect->posX = 2000;
     EXPECT_FALSE(UpdateAllGE(scene));
     EXPECT_EQ(rect->bounds.left, 1884);
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"CreateTextureCache failed in UpdateImageGE"});
+    EXPECT_TRUE(boxes.Texts().empty());
 }

@@ -144,6 +144,12 @@ void BuildGE(HDC dc, const ToolEvent& event)
         return;
     if (gBuild.ge && !gBuild.cancelPending)
         Dispatch(dc, event);
-    if (std::exchange(gBuild.cancelPending, false))
-        StopBuilding(dc);
+    if (!gBuild.cancelPending)
+        return;
+    // A cancel comes from the system or from a command (a minimize, a box, another window taking the mouse),
+    // never from the user's hand on the text: what was typed is kept as a click would keep it. Escape and the
+    // right button are the ways to throw it away. The commit may open a box that cancels once more.
+    FinishTypedText(dc);
+    StopBuilding(dc);
+    gBuild.cancelPending = false;
 }

@@ -11,7 +11,7 @@
 void BeginBuildGE(HDC dc, GEType type);
 
 // Takes every mouse, timer, character and cancel event while the mode is TOOL_BUILDING. A cancel always ends
-// the mode.
+// the mode, and keeps a text that is being typed.
 void BuildGE(HDC dc, const ToolEvent& event);
 
 // Ends a text that is being typed as a click would, so that what was typed is kept, and goes on building.

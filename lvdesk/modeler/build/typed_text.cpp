@@ -44,6 +44,20 @@ public:
         return extent;
     }
 
+    // Where each character of the line starts, from the line's origin: the extent of the text before it,
+    // measured for the whole line at once, since measuring every beginning apart takes time in the square of
+    // the line's length.
+    std::vector<int> Starts(std::string_view text) const
+    {
+        std::vector<int> starts(text.size() + 1);
+        SIZE extent{};
+        if (!text.empty())
+            GetTextExtentExPointA(dc_, text.data(), static_cast<int>(text.size()), 0, nullptr, &starts[1],
+                                  &extent);
+        starts.pop_back();
+        return starts;
+    }
+
 private:
     HDC dc_;
     SavedDC saved_;
@@ -101,31 +115,57 @@ void TypedText::DrawAt(const Pen& pen, POINT at, char c)
     // over both places.
     const int spacedTop = top - text.lineSpacing;
     const int spacing = LengthsLPtoDP(dc_, {0, std::abs(text.lineSpacing)}).cy;
-    Cell cell{{}, ToDevice(dc_, POINT{left, std::min(top, spacedTop)}), pixels + SIZE{0, spacing}};
+    const POINT corner = ToDevice(dc_, POINT{left, std::min(top, spacedTop)});
+    const SIZE size = pixels + SIZE{0, spacing};
 
     {
         const InPixels inPixels{dc_};
-        const OwnedDC memory{CreateCompatibleDC(dc_)};
-        cell.pixels = OwnedBitmap{CreateCompatibleBitmap(dc_, cell.size.cx, cell.size.cy)};
-        if (memory && cell.pixels) {
-            const Selected selected{memory.Get(), cell.pixels.Get()};
-            BitBlt(memory.Get(), 0, 0, cell.size.cx, cell.size.cy, dc_, cell.at.x, cell.at.y, SRCCOPY);
+        // What cannot be drawn on need not be kept: a long line runs far out of the window.
+        RECT visible{};
+        GetClipBox(dc_, &visible);
+        Cell cell{Intersection({corner.x, corner.y, corner.x + size.cx, corner.y + size.cy}, visible),
+                  kept_.size()};
+        if (IsEmpty(cell.area) || !HoldCellOf({Width(cell.area), Height(cell.area)}))
+            cell.area = {};
+        if (!IsEmpty(cell.area)) {
+            BitBlt(carrierDC_.Get(), 0, 0, Width(cell.area), Height(cell.area), dc_, cell.area.left,
+                   cell.area.top, SRCCOPY);
+            GdiFlush();
+            for (int y = 0; y < Height(cell.area); ++y)
+                kept_.insert(kept_.end(), carrier_.Row(y), carrier_.Row(y) + Width(cell.area));
         }
+        cells_.push_back(cell);
     }
-    cells_.push_back(std::move(cell));
     TextOutA(dc_, at.x, at.y, &c, 1);
+}
+
+// Grows the carrier when a cell is larger than any before. False when there is no memory for it.
+bool TypedText::HoldCellOf(SIZE size)
+{
+    if (size.cx <= carrier_.Width() && size.cy <= carrier_.Height())
+        return true;
+    if (!carrierDC_)
+        carrierDC_ = OpenMemoryDC(dc_);
+    DibSection larger{std::max<int>(size.cx, carrier_.Width()), std::max<int>(size.cy, carrier_.Height())};
+    if (!carrierDC_ || !larger || !SelectObject(carrierDC_.Get(), larger))
+        return false;
+    carrier_ = std::move(larger);
+    return true;
 }
 
 void TypedText::PutBackCell()
 {
-    const Cell cell = std::move(cells_.back());
+    const Cell cell = cells_.back();
     cells_.pop_back();
-    const InPixels inPixels{dc_};
-    const OwnedDC memory{CreateCompatibleDC(dc_)};
-    if (!memory || !cell.pixels)
+    if (IsEmpty(cell.area))
         return;
-    const Selected selected{memory.Get(), cell.pixels.Get()};
-    BitBlt(dc_, cell.at.x, cell.at.y, cell.size.cx, cell.size.cy, memory.Get(), 0, 0, SRCCOPY);
+    const int width = Width(cell.area);
+    for (int y = 0; y < Height(cell.area); ++y)
+        std::copy_n(kept_.begin() + static_cast<std::ptrdiff_t>(cell.start) + std::ptrdiff_t{y} * width,
+                    width, carrier_.Row(y));
+    kept_.resize(cell.start);
+    const InPixels inPixels{dc_};
+    BitBlt(dc_, cell.area.left, cell.area.top, width, Height(cell.area), carrierDC_.Get(), 0, 0, SRCCOPY);
 }
 
 // The caret goes first: the cells were kept without it.
@@ -138,14 +178,20 @@ void TypedText::PutBackAll()
     onScreen_ = false;
 }
 
+// Draws the characters of a line from the given one on.
+void TypedText::DrawLine(const Pen& pen, size_t line, size_t from)
+{
+    const std::string& typed = lines_[line];
+    const std::vector<int> starts = pen.Starts(typed);
+    for (size_t i = from; i < typed.size(); ++i)
+        DrawAt(pen, lineOrigins_[line] + POINT{starts[i], 0}, typed[i]);
+}
+
 void TypedText::DrawAll()
 {
     const Pen pen{dc_, font_.Get(), ge_->data.text.charSpacing};
-    for (size_t line = 0; line < lines_.size(); ++line) {
-        const std::string& typed = lines_[line];
-        for (size_t i = 0; i < typed.size(); ++i)
-            DrawAt(pen, lineOrigins_[line] + POINT{pen.Extent({typed.data(), i}).cx, 0}, typed[i]);
-    }
+    for (size_t line = 0; line < lines_.size(); ++line)
+        DrawLine(pen, line, 0);
     onScreen_ = true;
     if (caretShown_)
         InvertCaret();
@@ -158,14 +204,10 @@ void TypedText::Type(char c, int count)
     if (onScreen_ && caretShown_)
         InvertCaret();
     std::string& typed = lines_.back();
-    {
-        const Pen pen{dc_, font_.Get(), ge_->data.text.charSpacing};
-        for (int i = 0; i < count; ++i) {
-            if (onScreen_)
-                DrawAt(pen, lineOrigins_.back() + POINT{pen.Extent(typed).cx, 0}, c);
-            typed += c;
-        }
-    }
+    const size_t first = typed.size();
+    typed.append(static_cast<size_t>(count), c);
+    if (onScreen_)
+        DrawLine(Pen{dc_, font_.Get(), ge_->data.text.charSpacing}, lines_.size() - 1, first);
     if (onScreen_ && caretShown_)
         InvertCaret();
 }

@@ -3,10 +3,12 @@
 // newest on top, so that Backspace and the end of typing put back exactly what was there.
 #pragma once
 
+#include "gdx32/gdx32.h"
 #include "lvdesk/modeler/build/text_lines.h"
 #include "lvdesk/scene/element.h"
 #include "lvdesk/screen/xor_drawing.h"
 
+#include <cstdint>
 #include <vector>
 
 class TypedText : Pinned {
@@ -30,10 +32,10 @@ public:
     const TextLines& Lines() const { return lines_; }
 
 private:
+    // What lies under one character, as far as it can be seen: its pixels are a stretch of `kept_`.
     struct Cell {
-        OwnedBitmap pixels;
-        POINT at; // device pixels
-        SIZE size;
+        RECT area; // device pixels; empty when the character lies outside the window
+        size_t start;
     };
 
     // Whatever it is given, the context is back as it was when it returns.
@@ -41,7 +43,9 @@ private:
 
     POINT Caret() const;
     void InvertCaret() const;
+    void DrawLine(const Pen& pen, size_t line, size_t from);
     void DrawAt(const Pen& pen, POINT at, char c);
+    bool HoldCellOf(SIZE size);
     void PutBackCell();
     void PutBackAll();
     void DrawAll();
@@ -54,6 +58,11 @@ private:
     TextLines lines_;
     std::vector<POINT> lineOrigins_;
     std::vector<Cell> cells_;
+    // However long the text, its cells take no more than one bitmap and one context, which carry each cell
+    // between the screen and ordinary memory: the system allows a process only so many objects.
+    std::vector<std::uint32_t> kept_;
+    DibSection carrier_;
+    MemoryDC carrierDC_;
     bool onScreen_ = false;
     bool caretShown_ = true;
     // Lets a repaint lift the text off and put it back.

@@ -24,6 +24,7 @@ ByteSpan BufferedInput::MoveWindow(size_t count)
     if (wanted > capacity_) {
         window_ = ZelAllocArray<uint8_t>(wanted);
         capacity_ = window_ ? wanted : 0;
+        outOfMemory_ |= !window_;
     }
     if (!window_ || !file_.ReadAt(position_, window_.get(), wanted))
         return {};

@@ -10,6 +10,8 @@ public:
     explicit BufferedInput(const InputFile& file) : file_{file}, end_{file.Size()} {}
 
     uint64_t Size() const { return end_; }
+    // Whether a read failed for want of memory rather than for the file.
+    bool RanOutOfMemory() const { return outOfMemory_; }
     // Hides everything from `end` on.
     void EndAt(uint64_t end);
 
@@ -48,4 +50,5 @@ private:
     size_t capacity_ = 0;
     uint64_t windowStart_ = 0;
     size_t windowBytes_ = 0;
+    bool outOfMemory_ = false;
 };
