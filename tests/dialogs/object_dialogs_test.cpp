@@ -251,4 +251,25 @@ TEST(CropImageDialog, BringsTypedEdgesIntoOrderAndInsideThePicture)
     EXPECT_EQ(crop, (RECT{51, 100, 100, 479}));
 }
 
+TEST(CropImageDialog, WorksWithoutAReadablePictureAndNeverStoresEdgesThatMeet)
+{
+    RECT freeArea, area;
+    GetClipCursor(&freeArea);
+    RECT crop{10, 10, 20, 20};
+    const DialogScript user{[](HWND dialog) {
+        Press(dialog, IDC_CROP_FULL);
+        Press(dialog, IDC_CROP_PICK);
+        SendMessageA(dialog, WM_MOUSEMOVE, 0, MAKELPARAM(40, 40));
+        SendMessageA(dialog, WM_RBUTTONDOWN, 0, MAKELPARAM(40, 40));
+        Enter(dialog, IDC_CROP_LEFT, "30");
+        Enter(dialog, IDC_CROP_RIGHT, "30");
+        Press(dialog, IDOK);
+    }};
+    EXPECT_TRUE(CropImage(nullptr, "missing.bmp", crop));
+    // Edges that meet would stand for the whole picture.
+    EXPECT_EQ(std::pair(crop.left, crop.right), std::pair(29L, 30L));
+    GetClipCursor(&area);
+    EXPECT_EQ(area, freeArea);
+}
+
 } // namespace
