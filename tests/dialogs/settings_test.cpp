@@ -216,6 +216,11 @@ TEST(Preferences, AreKeptInTheFileByOkAndForgottenByCancel)
         Press(dialog, IDC_PREFS_BEZIER_PAGE);
         Press(dialog, IDC_PREFS_VERTEX_SIZES + 4);
     };
+    ResetUserDefaults();
+    ASSERT_TRUE(SaveUserDefaults());
+    // The menus change these in force without writing them.
+    gUserDefaults.toolbarShown = false;
+    gUserDefaults.previewLevel = kBestPreviewLevel;
     Work(EditPreferences, steps, IDCANCEL);
     EXPECT_TRUE(gUserDefaults == UserDefaults{});
 
@@ -228,6 +233,24 @@ TEST(Preferences, AreKeptInTheFileByOkAndForgottenByCancel)
         gUserDefaults ==
         (UserDefaults{
             .vertexSize = 609, .undoLevels = 99, .antiAliasText = AA_OFF, .squareMode = BUILD_CENTER}));
+}
+
+TEST(Preferences, DrawingAPictureButtonEndsTheFlashDemonstrationAtOnce)
+{
+    ResetUserDefaults();
+    Work(
+        EditPreferences,
+        [](HWND dialog) {
+            Press(dialog, IDC_PREFS_BEZIER_PAGE);
+            const HWND bar = GetDlgItem(dialog, IDC_PREFS_FLASH_RATE);
+            SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 10), reinterpret_cast<LPARAM>(bar));
+            Press(dialog, IDC_PREFS_VERTEX_SIZES + 1);
+            PumpMessages();
+            // The timers of the demonstration and of the blinking are gone.
+            EXPECT_FALSE(KillTimer(dialog, 1));
+            EXPECT_FALSE(KillTimer(dialog, 2));
+        },
+        IDCANCEL);
 }
 
 TEST(TypeModes, SettersRefuseWhatTheyDoNotKeepAndAnswerThePreviousMode)
