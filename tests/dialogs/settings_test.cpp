@@ -23,8 +23,10 @@
 #include "lvdesk/scene/type_modes.h"
 #include "lvdesk/scene/undo.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/error_tones.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/picture.h"
 #include "tests/support/test_scene.h"
 
 #include <gtest/gtest.h>
@@ -85,9 +87,13 @@ TEST(PageFormat, EveryNamedFormatReadsBackInAWindowOfAnotherSize)
 TEST(PageFormat, ClampsTypedSidesAndRefusesASideOfZero)
 {
     const TestScene scene;
-    const auto steps = [](HWND dialog) {
+    const ErrorTones tones;
+    const auto steps = [&](HWND dialog) {
+        // Any inches may be typed, and the page keeps to those that it can hold.
         Enter(dialog, IDC_PAGE_WIDTH, "0.2");
+        EXPECT_EQ(tones.Take(), 0);
         Enter(dialog, IDC_PAGE_HEIGHT, "60");
+        EXPECT_EQ(tones.Take(), 1);
         EXPECT_EQ(PageSizeText(dialog), "0.49 x 50.00 Inches");
         EXPECT_EQ(ItemText(dialog, IDC_PAGE_FORMAT), "Custom Layout");
         Press(dialog, IDC_PAGE_MILLIMETRES);
@@ -97,6 +103,19 @@ TEST(PageFormat, ClampsTypedSidesAndRefusesASideOfZero)
     EXPECT_FALSE(Work(EditPageFormat, scene, steps, IDCANCEL));
     EXPECT_EQ(GetPageFormat(scene).fileSize, (SIZE{111760, 86360}));
     EXPECT_FALSE(scene.View().modified);
+}
+
+TEST(PageFormat, AnotherUnitShowsTheSamePageUnderItsName)
+{
+    const TestScene scene;
+    EXPECT_TRUE(Work(EditPageFormat, scene, [](HWND dialog) {
+        Choose(dialog, IDC_PAGE_FORMAT, 1);
+        EXPECT_EQ(PageSizeText(dialog), "4,096 x 2,736 Pixels");
+        Press(dialog, IDC_PAGE_INCHES);
+        EXPECT_EQ(PageSizeText(dialog), "50.00 x 34.47 Inches");
+        EXPECT_EQ(ItemText(dialog, IDC_PAGE_FORMAT), "35MM Film");
+    }));
+    EXPECT_EQ(GetPageFormat(scene).name, "35MM Film");
 }
 
 TEST(SceneSettings, LightsAndLayoutReachTheFileOnlyThroughOk)
