@@ -151,6 +151,29 @@ TEST(SceneSettings, LightsAndLayoutReachTheFileOnlyThroughOk)
     EXPECT_EQ(header.viewFlags, VIEW_SNAP_TO_GRID | VIEW_RULERS);
 }
 
+TEST(SceneSettings, TheLightsSampleIsOutlinedInWhite)
+{
+    const TestScene scene;
+    Work(
+        EditLights, scene,
+        [](HWND dialog) {
+            PumpMessages();
+            const Picture sample = CaptureClientArea(GetDlgItem(dialog, IDC_LIGHTS_SAMPLE));
+            int edgePixels = 0, white = 0;
+            for (int y = 0; y < sample.height; ++y) {
+                for (int x = 0; x < sample.width; ++x) {
+                    if (x == 0 || y == 0 || x == sample.width - 1 || y == sample.height - 1) {
+                        ++edgePixels;
+                        white += sample.At(x, y) == RGB(255, 255, 255);
+                    }
+                }
+            }
+            EXPECT_GT(edgePixels, 0);
+            EXPECT_EQ(white, edgePixels);
+        },
+        IDCANCEL);
+}
+
 TEST(SceneSettings, LayoutAsksForARepaintAfterANumberIsTypedEvenIfItIsPutBack)
 {
     const TestScene scene;
