@@ -166,6 +166,9 @@ TEST(Menus, HelpWithoutItsFileSaysSoAndExportAnswersOnlyToItsId)
     // Only the one beside the program counts.
     PutTextFile("main.hlp", "somebody's help");
     Program app;
+    // The search for help has a key only in the menu's text.
+    app.Keys({VK_F2});
+    EXPECT_FALSE(app.HasDialog());
     app.Keys({VK_F1});
     EXPECT_EQ(app.AnswerBox(), "Unable to activate help for 'Lumivane'.");
     app.Keys({VK_CONTROL, 'Q'});
