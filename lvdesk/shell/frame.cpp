@@ -39,9 +39,9 @@ bool CreateChildren()
     CLIENTCREATESTRUCT client{MenuContaining(CMD_TILE), CMD_FIRST_DOCUMENT};
     gApp.client = CreateChild("MDICLIENT", WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL,
                               kClientId, &client);
-    gApp.statusBar = CreateChild(kStatusClass);
-    gApp.toolbar = CreateChild(kToolbarClass);
-    gApp.ribbon = CreateChild(kRibbonClass);
+    gApp.statusBar = CreateChild(kStatusClass, WS_BORDER);
+    gApp.toolbar = CreateChild(kToolbarClass, WS_BORDER);
+    gApp.ribbon = CreateChild(kRibbonClass, WS_BORDER);
     if (!gApp.client || !gApp.statusBar || !gApp.toolbar || !gApp.ribbon)
         return false;
 

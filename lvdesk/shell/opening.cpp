@@ -108,7 +108,6 @@ bool ImportSceneFile(const std::string& path)
         DiscardDocument(window);
         return Fail(MSG_IMPORT_FAILED, path);
     }
-    SetSceneModified(dc);
     ShowChangedView(dc);
     return true;
 }

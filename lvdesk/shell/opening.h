@@ -7,7 +7,7 @@
 
 bool OpenSceneFile(const std::string& path);
 bool OpenImageFile(const std::string& path);
-// Reads a DOS scene into a new window, where it counts as modified and has no file yet.
+// Reads a DOS scene into a new window, which has no file yet; nothing has changed since it was read.
 bool ImportSceneFile(const std::string& path);
 // Adds the file's elements to the scene.
 bool OpenObjectFile(HDC dc, const std::string& path);

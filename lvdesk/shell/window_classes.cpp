@@ -23,8 +23,8 @@ constexpr WindowClass kClasses[] = {
     {kStatusClass, StatusWndProc, kBarStyle},
     {kToolbarClass, ToolbarWndProc, kBarStyle},
     {kRibbonClass, RibbonbarWndProc, kBarStyle},
-    {kSceneClass, SceneWndProc, kMainStyle, kProgramIcon},
-    {kImageClass, ImageWndProc, kMainStyle, kProgramIcon},
+    {kSceneClass, SceneWndProc, kMainStyle},
+    {kImageClass, ImageWndProc, kMainStyle},
 };
 
 bool Register(const WindowClass& row)

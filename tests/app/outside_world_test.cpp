@@ -57,9 +57,11 @@ TEST(Import, ShowsEveryTypeAndNeverSavesOverASceneUnasked)
         EXPECT_EQ(app.ColorAt({at.x * 11118 / 480, (480 - at.y) * 11118 / 480}), color)
             << at.x << ", " << at.y;
 
+    // Nothing has changed since the file was read, so it closes without a question.
     app.Command(CMD_CLOSE);
-    ASSERT_TRUE(app.HasDialog());
-    app.Keys({VK_ESCAPE});
+    EXPECT_FALSE(app.HasDialog());
+    EXPECT_EQ(app.Documents().size(), 1U);
+    Import(app, SampleDosFile(0x600));
     app.Command(CMD_SAVE);
     ASSERT_TRUE(app.HasDialog());
     app.Keys({VK_ESCAPE});

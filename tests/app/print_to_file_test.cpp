@@ -2,6 +2,7 @@
 
 #include "common/file.h"
 #include "common/numeric.h"
+#include "common/window.h"
 #include "ctlkit32/dialog_ids.h"
 #include "lvdesk/dialogs/print/print_file_ids.h"
 #include "lvdesk/scene/update.h"
@@ -52,6 +53,13 @@ TEST(PrintToFile, RendersThePageAtTheChosenResolutionAndThePictureOpens)
     app.ChooseFile("page.bmp");
     EXPECT_EQ(dialog.Text(IDC_TARGET_NAME), "PAGE.BMP");
     EXPECT_EQ(dialog.Text(IDC_TARGET_PAGE_WIDTH) + " " + dialog.Text(IDC_TARGET_PAGE_HEIGHT), "11.00 8.50");
+    // "File Size: 11.00 x 8.50 Inches" reads as one line.
+    const int row[] = {IDC_TARGET_SIZE_LABEL, IDC_TARGET_PAGE_WIDTH, IDC_TARGET_BY, IDC_TARGET_PAGE_HEIGHT,
+                       IDC_TARGET_UNIT};
+    std::vector<LONG> gaps;
+    for (size_t next = 1; next < std::size(row); ++next)
+        gaps.push_back(ItemRect(dialog, row[next]).left - ItemRect(dialog, row[next - 1]).right);
+    EXPECT_EQ(gaps, (std::vector<LONG>{10, 7, 7, 7}));
     EXPECT_EQ(dialog.Text(IDC_TARGET_BYTES), "Size: 2,805,000");
     EXPECT_EQ(dialog.Text(IDC_TARGET_STATUS), "Status: New");
     app.SaveScreen("print_to_file");

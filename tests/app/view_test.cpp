@@ -114,6 +114,9 @@ TEST(Bars, AButtonActsOnlyWhenItIsReleasedOverItself)
 {
     Program app;
     const HWND ribbon = app.Child("pribbonbar");
+    // The lowest rows of an icon take no click.
+    app.ClickPixel(ribbon, {kNewButton.x, 26});
+    EXPECT_EQ(app.Documents().size(), 1U);
     const Picture resting = app.Capture(ribbon);
     app.MoveToPixel(ribbon, kNewButton);
     EXPECT_EQ(app.Status(), "Open a new scene window");
@@ -142,6 +145,8 @@ TEST(Bars, AButtonActsOnlyWhenItIsReleasedOverItself)
 TEST(Bars, FollowTheDocumentAndGiveUpTheirRoom)
 {
     Program app{{"NOSAVECHECK=1"}};
+    for (const char* bar : {"pstatus", "ptoolbar", "pribbonbar"})
+        EXPECT_TRUE(GetWindowLongA(app.Child(bar), GWL_STYLE) & WS_BORDER) << bar;
     const HWND toolbar = app.Child("ptoolbar");
     app.ClickPixel(toolbar, {16, 8 * 32 + 16});
     app.Drag(Inches(1, 1), Inches(3, 3));
@@ -152,13 +157,19 @@ TEST(Bars, FollowTheDocumentAndGiveUpTheirRoom)
 
     SetWindowPos(app.Frame(), nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER);
     app.Settle();
-    EXPECT_EQ(ClientRectOf(toolbar).right, 64);
+    EXPECT_EQ(Width(ControlRect(toolbar)), 64);
     app.MoveToPixel(toolbar, {48, 16});
     EXPECT_EQ(app.Status(), "Zoom in for a closer view");
 
     for (const WORD key : {VK_F1, VK_F2, VK_F3})
         app.Keys({VK_SHIFT, key});
     EXPECT_EQ(ControlRect(app.Child("MDICLIENT")), ClientRectOf(app.Frame()));
+
+    // Cancel in Preferences goes back to the settings file, which still shows the bars.
+    app.Command(CMD_PREFERENCES);
+    app.Dialog("Preferences").Press(IDCANCEL);
+    EXPECT_EQ(Width(ControlRect(toolbar)), 64);
+    EXPECT_EQ(Height(ControlRect(app.Child("pribbonbar"))), 33);
 }
 
 TEST(Menus, HelpWithoutItsFileSaysSoAndExportAnswersOnlyToItsId)
@@ -166,6 +177,9 @@ TEST(Menus, HelpWithoutItsFileSaysSoAndExportAnswersOnlyToItsId)
     // Only the one beside the program counts.
     PutTextFile("main.hlp", "somebody's help");
     Program app;
+    // The search for help has a key only in the menu's text.
+    app.Keys({VK_F2});
+    EXPECT_FALSE(app.HasDialog());
     app.Keys({VK_F1});
     EXPECT_EQ(app.AnswerBox(), "Unable to activate help for 'Lumivane'.");
     app.Keys({VK_CONTROL, 'Q'});

@@ -5,10 +5,13 @@
 #include "common/text.h"
 #include "ctlkit32/ctlkit32.h"
 #include "lvdesk/base/app.h"
+#include "lvdesk/base/font_substitutes.h"
 #include "lvdesk/dialogs/file/common_dialogs.h"
 #include "lvdesk/dialogs/file/disk_info.h"
 #include "lvdesk/dialogs/file/file_dialogs_ids.h"
 #include "lvdesk/dialogs/file/file_search.h"
+#include "lvdesk/dialogs/file/font_substitution.h"
+#include "lvdesk/dialogs/file/font_substitution_ids.h"
 #include "lvdesk/dialogs/file/search_dialog_ids.h"
 #include "lvdesk/dialogs/print/print_file.h"
 #include "tests/support/dialog_script.h"
@@ -384,6 +387,31 @@ TEST(CommonDialogs, ThePaletteTellsWhenItsColoursCannotBeKept)
     EXPECT_TRUE(EditColorPalette(nullptr));
     EXPECT_EQ(boxes.Texts(), Texts{"'ORVLUM.INI' file could not be written!"});
     EXPECT_EQ(gKeysTried, std::set<std::string>{"RCOLOR0"}) << "the first failure ends the save";
+}
+
+int CALLBACK CollectTrueTypeFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM names)
+{
+    if ((type & TRUETYPE_FONTTYPE) && font->lfFaceName[0] != '@')
+        reinterpret_cast<Texts*>(names)->emplace_back(font->lfFaceName);
+    return TRUE;
+}
+
+TEST(FontSubstitution, OffersTheTrueTypeFamiliesInTheSystemsOrderFromTheFirst)
+{
+    Texts families;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesA(screen, nullptr, CollectTrueTypeFamily, reinterpret_cast<LPARAM>(&families));
+    ReleaseDC(nullptr, screen);
+    ASSERT_FALSE(families.empty());
+
+    const OnExit forget{[] { WriteFontSubstitute("NOSUCHFONT", ""); }};
+    Texts offered;
+    const DialogScript user{[&](HWND dialog) {
+        offered = ListEntries(dialog, IDC_SUBSTITUTE_FONT);
+        Press(dialog, IDOK);
+    }};
+    EXPECT_EQ(AskFontSubstitute("NOSUCHFONT"), families[0]);
+    EXPECT_EQ(offered, families);
 }
 
 } // namespace

@@ -4,31 +4,11 @@
 #include "lvdesk/dialogs/kit/drawing.h"
 #include "tests/dialogs/form_test_ids.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/error_tones.h"
 #include "tests/support/faults.h"
 #include "tests/support/picture.h"
 
 namespace {
-
-int gTones;
-
-BOOL WINAPI CountBeep(UINT)
-{
-    ++gTones;
-    return TRUE;
-}
-
-class ErrorTones {
-public:
-    ErrorTones()
-    {
-        gUserDefaults.errorTone = 1; // a single beep
-        gTones = 0;
-    }
-    int Take() const { return std::exchange(gTones, 0); }
-
-private:
-    ImportPatch beeps_{"MessageBeep", CountBeep};
-};
 
 TEST(ValidateNumberText, FiltersClampsAndSoundsATonePerFault)
 {
@@ -60,6 +40,24 @@ TEST(ValidateNumberText, FiltersClampsAndSoundsATonePerFault)
         EXPECT_EQ(text, c.expected);
         EXPECT_EQ(tones.Take(), c.tones);
     }
+}
+
+TEST(NumberText, ShowsWholeUnitsAsTheWholeQuotient)
+{
+    const SceneUnits units = UnitsOfPage(kDefaultPageFileSize); // 1308 units to the inch
+    const struct {
+        PageUnit unit;
+        int value;
+        const char* shown;
+    } cases[] = {
+        {UNIT_MILLIMETRES, 1010, "19"}, // 19.61 millimetres
+        {UNIT_MILLIMETRES, 154, "3"},   // 3 millimetres, stored rounded down
+        {UNIT_PIXELS, 25, "1"},         // 1.52 pixels
+        {UNIT_PIXELS, 99000, "6,007"},  // 6007.8 pixels
+        {UNIT_INCHES, 1000, "0.76"},    {UNIT_MILLIMETRES, -1010, "-19"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberText(c.value, Length(units, c.unit, -100000, 100000)), c.shown) << c.value;
 }
 
 enum class Side { Left, Right };

@@ -48,28 +48,92 @@ TEST(ObjectPreferences, PositionCountsAbsolutelyOrFromTheElement)
         Press(dialog, IDC_PROPS_RELATIVE);
         EXPECT_EQ(ItemText(dialog, IDC_PROPS_SCALE_X), "1.50");
         Enter(dialog, IDC_PROPS_CENTER_X, "1");
+        // An offset, like a centre, takes no sign.
         Enter(dialog, IDC_PROPS_CENTER_Y, "-1");
+        EXPECT_EQ(ItemText(dialog, IDC_PROPS_CENTER_Y), "1.00");
         Press(dialog, IDC_PROPS_ABSOLUTE);
         EXPECT_EQ(ItemText(dialog, IDC_PROPS_CENTER_X), "3.00");
         Press(dialog, IDOK);
     }));
-    EXPECT_EQ(rect->Position(), (POINT{3924, 1308}));
+    EXPECT_EQ(rect->Position(), (POINT{3924, 3924}));
     EXPECT_FLOAT_EQ(rect->scaleX, 1.5f);
 }
 
-TEST(ObjectPreferences, RefusesAnElementBeyondTheCoordinateRangeAndKeepsTheEntries)
+TEST(ObjectPreferences, AnElementBeyondTheCoordinateRangeEndsTheDialogAsCancelled)
 {
     TestScene scene;
     GE* const group = scene.Group({scene.AddRect({2000, 2000}), scene.AddRect({4000, 2000})});
+    const std::vector<std::string> before = SnapshotScene(scene);
     const MessageBoxes boxes;
+    ZelGEOverflowed16Bit(FALSE);
     EXPECT_FALSE(EditElement(scene, group, [](HWND dialog) {
         Press(dialog, IDC_PROPS_POSITION_PAGE);
         Enter(dialog, IDC_PROPS_SCALE_X, "90");
         Press(dialog, IDOK);
-        EXPECT_EQ(ItemText(dialog, IDC_PROPS_SCALE_X), "90.00");
     }));
+    EXPECT_TRUE(ZelGEOverflowed16Bit(FALSE));
     ASSERT_EQ(boxes.Shown().size(), 1U);
     EXPECT_TRUE(boxes.Shown()[0].text.starts_with("Object size exceeds"));
+    EXPECT_EQ(SnapshotScene(scene), before);
+}
+
+TEST(ObjectPreferences, StrokesAndOpenShapesAreOfferedNoFillButAFilledArcKeepsItsOwn)
+{
+    TestScene scene;
+    GE* const arc = scene.AddAny(GE_ARC, {3000, 3000});
+    arc->attr.brush.lbStyle = BS_SOLID;
+    GE* const line = scene.AddAny(GE_LINE, {3000, 3000});
+    const std::vector<std::string> before = SnapshotScene(scene);
+    for (GE* const ge : {line, arc}) {
+        EXPECT_TRUE(EditElement(scene, ge, [](HWND dialog) {
+            EXPECT_EQ(ListEntries(dialog, IDC_PROPS_FILL), std::vector<std::string>{"Outline Only"});
+            Press(dialog, IDOK);
+        })) << GetGETypeName(ge->type);
+    }
+    EXPECT_EQ(SnapshotScene(scene), before);
+    EXPECT_TRUE(EditElement(scene, arc, [](HWND dialog) {
+        Press(dialog, IDC_PROPS_STYLE_PAGE);
+        Choose(dialog, IDC_PROPS_FILL, 0);
+        Press(dialog, IDOK);
+    }));
+    EXPECT_EQ(arc->attr.brush.lbStyle, UINT{BS_HOLLOW});
+}
+
+TEST(ObjectPreferences, ThePictureThatCanNoLongerBeReadIsReplacedWithoutAWord)
+{
+    TestScene scene;
+    GE* const rect = scene.AddRect({3000, 3000});
+    rect->attr.fillKind = FILL_IMAGE;
+    SetAtomName(rect->attr.imageAtom, "gone.bmp");
+    const MessageBoxes boxes;
+    EXPECT_TRUE(EditElement(scene, rect, [](HWND dialog) {
+        Press(dialog, IDC_PROPS_STYLE_PAGE);
+        const DialogScript chooser{[](HWND open) { Press(open, IDCANCEL); }};
+        Choose(dialog, IDC_PROPS_FILL, 4); // Image
+        EXPECT_EQ(ItemText(dialog, IDC_PROPS_FILL), "Filled");
+        Press(dialog, IDOK);
+    }));
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST(ObjectPreferences, TheSampleKeepsClearOfItsFrameAndShowsWholeMillimetres)
+{
+    TestScene scene;
+    scene.SetPage(280, 216, UNIT_MILLIMETRES);
+    GE* const rect = scene.AddRect({3000, 3000});
+    const double perMillimetre = GetSceneUnits(scene).Per(UNIT_MILLIMETRES);
+    rect->attr.pen.lopnWidth.x = static_cast<LONG>(2.7 * perMillimetre);
+    EXPECT_TRUE(EditElement(scene, rect, [](HWND dialog) {
+        Press(dialog, IDC_PROPS_OUTLINE_PAGE);
+        EXPECT_EQ(ItemText(dialog, IDC_PROPS_OUTLINE_SIZE), "2");
+        PumpMessages();
+        const Picture sample = CaptureClientArea(GetDlgItem(dialog, IDC_PROPS_SAMPLE));
+        EXPECT_EQ(sample.At(1, 1), GetSysColor(COLOR_BTNFACE));
+        EXPECT_EQ(sample.At(sample.width - 2, sample.height - 2), GetSysColor(COLOR_BTNFACE));
+        EXPECT_EQ(sample.At(3, 3), RGB(0, 0, 0));
+        EXPECT_EQ(sample.At(sample.width - 3, sample.height - 3), RGB(0, 0, 0));
+        Press(dialog, IDOK);
+    }));
 }
 
 TEST(ObjectPreferences, AnOpenShapeIsAllOutlineAndAHiddenLayerDeselectsIt)
@@ -185,6 +249,27 @@ TEST(CropImageDialog, BringsTypedEdgesIntoOrderAndInsideThePicture)
     }};
     EXPECT_TRUE(CropImage(nullptr, "red.bmp", crop));
     EXPECT_EQ(crop, (RECT{51, 100, 100, 479}));
+}
+
+TEST(CropImageDialog, WorksWithoutAReadablePictureAndNeverStoresEdgesThatMeet)
+{
+    RECT freeArea, area;
+    GetClipCursor(&freeArea);
+    RECT crop{10, 10, 20, 20};
+    const DialogScript user{[](HWND dialog) {
+        Press(dialog, IDC_CROP_FULL);
+        Press(dialog, IDC_CROP_PICK);
+        SendMessageA(dialog, WM_MOUSEMOVE, 0, MAKELPARAM(40, 40));
+        SendMessageA(dialog, WM_RBUTTONDOWN, 0, MAKELPARAM(40, 40));
+        Enter(dialog, IDC_CROP_LEFT, "30");
+        Enter(dialog, IDC_CROP_RIGHT, "30");
+        Press(dialog, IDOK);
+    }};
+    EXPECT_TRUE(CropImage(nullptr, "missing.bmp", crop));
+    // Edges that meet would stand for the whole picture.
+    EXPECT_EQ(std::pair(crop.left, crop.right), std::pair(29L, 30L));
+    GetClipCursor(&area);
+    EXPECT_EQ(area, freeArea);
 }
 
 } // namespace

@@ -23,8 +23,10 @@
 #include "lvdesk/scene/type_modes.h"
 #include "lvdesk/scene/undo.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/error_tones.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/picture.h"
 #include "tests/support/test_scene.h"
 
 #include <gtest/gtest.h>
@@ -85,9 +87,13 @@ TEST(PageFormat, EveryNamedFormatReadsBackInAWindowOfAnotherSize)
 TEST(PageFormat, ClampsTypedSidesAndRefusesASideOfZero)
 {
     const TestScene scene;
-    const auto steps = [](HWND dialog) {
+    const ErrorTones tones;
+    const auto steps = [&](HWND dialog) {
+        // Any inches may be typed, and the page keeps to those that it can hold.
         Enter(dialog, IDC_PAGE_WIDTH, "0.2");
+        EXPECT_EQ(tones.Take(), 0);
         Enter(dialog, IDC_PAGE_HEIGHT, "60");
+        EXPECT_EQ(tones.Take(), 1);
         EXPECT_EQ(PageSizeText(dialog), "0.49 x 50.00 Inches");
         EXPECT_EQ(ItemText(dialog, IDC_PAGE_FORMAT), "Custom Layout");
         Press(dialog, IDC_PAGE_MILLIMETRES);
@@ -97,6 +103,19 @@ TEST(PageFormat, ClampsTypedSidesAndRefusesASideOfZero)
     EXPECT_FALSE(Work(EditPageFormat, scene, steps, IDCANCEL));
     EXPECT_EQ(GetPageFormat(scene).fileSize, (SIZE{111760, 86360}));
     EXPECT_FALSE(scene.View().modified);
+}
+
+TEST(PageFormat, AnotherUnitShowsTheSamePageUnderItsName)
+{
+    const TestScene scene;
+    EXPECT_TRUE(Work(EditPageFormat, scene, [](HWND dialog) {
+        Choose(dialog, IDC_PAGE_FORMAT, 1);
+        EXPECT_EQ(PageSizeText(dialog), "4,096 x 2,736 Pixels");
+        Press(dialog, IDC_PAGE_INCHES);
+        EXPECT_EQ(PageSizeText(dialog), "50.00 x 34.47 Inches");
+        EXPECT_EQ(ItemText(dialog, IDC_PAGE_FORMAT), "35MM Film");
+    }));
+    EXPECT_EQ(GetPageFormat(scene).name, "35MM Film");
 }
 
 TEST(SceneSettings, LightsAndLayoutReachTheFileOnlyThroughOk)
@@ -130,6 +149,29 @@ TEST(SceneSettings, LightsAndLayoutReachTheFileOnlyThroughOk)
     EXPECT_EQ(header.lights[2].drop, 200);
     EXPECT_EQ(std::pair(header.gridSpacingX, header.gridOriginY), std::pair(130, 1308));
     EXPECT_EQ(header.viewFlags, VIEW_SNAP_TO_GRID | VIEW_RULERS);
+}
+
+TEST(SceneSettings, TheLightsSampleIsOutlinedInWhite)
+{
+    const TestScene scene;
+    Work(
+        EditLights, scene,
+        [](HWND dialog) {
+            PumpMessages();
+            const Picture sample = CaptureClientArea(GetDlgItem(dialog, IDC_LIGHTS_SAMPLE));
+            int edgePixels = 0, white = 0;
+            for (int y = 0; y < sample.height; ++y) {
+                for (int x = 0; x < sample.width; ++x) {
+                    if (x == 0 || y == 0 || x == sample.width - 1 || y == sample.height - 1) {
+                        ++edgePixels;
+                        white += sample.At(x, y) == RGB(255, 255, 255);
+                    }
+                }
+            }
+            EXPECT_GT(edgePixels, 0);
+            EXPECT_EQ(white, edgePixels);
+        },
+        IDCANCEL);
 }
 
 TEST(SceneSettings, LayoutAsksForARepaintAfterANumberIsTypedOrSpunEvenIfItIsPutBack)
@@ -222,6 +264,11 @@ TEST(Preferences, AreKeptInTheFileByOkAndForgottenByCancel)
         Press(dialog, IDC_PREFS_BEZIER_PAGE);
         Press(dialog, IDC_PREFS_VERTEX_SIZES + 4);
     };
+    ResetUserDefaults();
+    ASSERT_TRUE(SaveUserDefaults());
+    // The menus change these in force without writing them.
+    gUserDefaults.toolbarShown = false;
+    gUserDefaults.previewLevel = kBestPreviewLevel;
     Work(EditPreferences, steps, IDCANCEL);
     EXPECT_TRUE(gUserDefaults == UserDefaults{});
 
@@ -234,6 +281,24 @@ TEST(Preferences, AreKeptInTheFileByOkAndForgottenByCancel)
         gUserDefaults ==
         (UserDefaults{
             .vertexSize = 609, .undoLevels = 99, .antiAliasText = AA_OFF, .squareMode = BUILD_CENTER}));
+}
+
+TEST(Preferences, DrawingAPictureButtonEndsTheFlashDemonstrationAtOnce)
+{
+    ResetUserDefaults();
+    Work(
+        EditPreferences,
+        [](HWND dialog) {
+            Press(dialog, IDC_PREFS_BEZIER_PAGE);
+            const HWND bar = GetDlgItem(dialog, IDC_PREFS_FLASH_RATE);
+            SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 10), reinterpret_cast<LPARAM>(bar));
+            Press(dialog, IDC_PREFS_VERTEX_SIZES + 1);
+            PumpMessages();
+            // The timers of the demonstration and of the blinking are gone.
+            EXPECT_FALSE(KillTimer(dialog, 1));
+            EXPECT_FALSE(KillTimer(dialog, 2));
+        },
+        IDCANCEL);
 }
 
 TEST(TypeModes, SettersRefuseWhatTheyDoNotKeepAndAnswerThePreviousMode)

@@ -1,6 +1,7 @@
 #include "common/numeric.h"
 #include "common/text.h"
 #include "lvdesk/base/status.h"
+#include "lvdesk/dialogs/object/object_props_ids.h"
 #include "lvdesk/modeler/edit/drag_math.h"
 #include "lvdesk/modeler/edit/edit_zones.h"
 #include "lvdesk/modeler/edit/guides.h"
@@ -10,6 +11,7 @@
 #include "lvdesk/scene/update.h"
 #include "lvdesk/screen/grid.h"
 #include "tests/modeler/edit_mouse.h"
+#include "tests/support/dialog_script.h"
 #include "tests/support/faults.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/picture.h"
@@ -340,6 +342,28 @@ TEST(EditTools, CanAllBeUndoneInAnyOrder)
             {"Edit zone", [zone](TestScene& scene, Dice& dice) { UseZone(scene, dice, zone); }});
     const MessageBoxes overflows;
     RunRandomUndoTest(operations);
+}
+
+TEST_F(DragTools, PropertiesBeyondTheCoordinateRangeAreAskedForAgainFromTheElementAsItWas)
+{
+    mouse.Hover(rect, kMoveZone);
+    const std::vector<std::string> before = SnapshotScene(scene);
+    const MessageBoxes boxes;
+    std::string shownAgain;
+    const DialogScript user{[](HWND dialog) {
+                                Press(dialog, IDC_PROPS_POSITION_PAGE);
+                                Enter(dialog, IDC_PROPS_SCALE_X, "90");
+                                Press(dialog, IDOK);
+                            },
+                            [&](HWND dialog) {
+                                shownAgain = ItemText(dialog, IDC_PROPS_SCALE_X);
+                                Press(dialog, IDCANCEL);
+                            }};
+    mouse.Send(WM_RBUTTONDOWN);
+    EXPECT_EQ(shownAgain, "1.00");
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_FALSE(ZelGEOverflowed16Bit(FALSE));
+    EXPECT_EQ(SnapshotScene(scene), before);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "lvdesk/base/commands.h"
 #include "lvdesk/shell/command_rules.h"
 #include "lvdesk/shell/commands/command.h"
+#include "lvdesk/shell/commands/dispatcher.h"
 #include "lvdesk/shell/opening.h"
 #include "lvdesk/shell/recent_files.h"
+#include "tests/support/dialog_script.h"
 #include "tests/support/host.h"
 #include "tests/support/picture.h"
 #include "tests/support/test_scene.h"
@@ -109,6 +111,19 @@ TEST(Commands, EveryOneHasAHandlerAndNoOtherIdHas)
     for (UINT id = 0; id <= CMD_FIRST_DOCUMENT; ++id) {
         const auto holds = [id](const auto& run) { return id >= run.first && id <= run.second; };
         EXPECT_EQ(HandlerOf(id) != nullptr, std::ranges::any_of(kCommands, holds)) << id;
+    }
+}
+
+TEST(Commands, MovingAndDeletingByLayerMarkTheSceneModifiedEvenWhenCancelled)
+{
+    TestScene scene;
+    scene.AddRect({1000, 1000});
+    for (const UINT id : {CMD_MOVE_LAYER, CMD_DELETE_LAYER}) {
+        ClearSceneModified(scene);
+        const DialogScript user{[](HWND dialog) { Press(dialog, IDCANCEL); }};
+        EXPECT_TRUE(DoMenuCommand(id));
+        EXPECT_TRUE(scene.View().modified) << id;
+        EXPECT_EQ(scene.Elements().size(), 1U) << id;
     }
 }
 

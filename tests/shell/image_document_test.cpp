@@ -85,4 +85,14 @@ TEST(Opening, APictureTooLargeForTheMemoryOpensReducedOrNotAtAll)
     EXPECT_EQ(image.dib->Pixels()[40].rgbBlue, 0);
 }
 
+TEST(WindowClasses, OnlyTheFrameShowsAnIcon)
+{
+    RegisterClasses();
+    for (const char* name : {"pframe", "pstatus", "ptoolbar", "pribbonbar", "pscene", "pimage"}) {
+        WNDCLASSA info{};
+        ASSERT_TRUE(GetClassInfoA(gApp.instance, name, &info)) << name;
+        EXPECT_EQ(info.hIcon != nullptr, std::string_view{name} == "pframe") << name;
+    }
+}
+
 } // namespace

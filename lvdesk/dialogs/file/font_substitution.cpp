@@ -17,13 +17,11 @@ int CALLBACK EnumFontFamProc(const LOGFONTA* font, const TEXTMETRICA*, DWORD typ
     return TRUE;
 }
 
-// The faces of one family, or one of every family for null.
+// The faces of one family, or one of every family for null, in the order in which the system lists them.
 std::vector<std::string> TrueTypeFaces(const char* family)
 {
     std::vector<std::string> names;
     EnumFontFamiliesA(BorrowDC(nullptr).Get(), family, EnumFontFamProc, reinterpret_cast<LPARAM>(&names));
-    std::ranges::sort(names, {}, [](const std::string& name) { return ToLower(name); });
-    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

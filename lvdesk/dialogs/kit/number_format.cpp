@@ -88,10 +88,13 @@ NumberFormat Length(const SceneUnits& units, PageUnit unit, int minimum, int max
 
 std::string NumberText(double value, const NumberFormat& format)
 {
-    const int digits = RoundToNearest(value / Resolution(format));
     if (format.flags & NUMTEXT_POINT)
-        return Format("%.2f", digits / 100.0);
-    return format.flags & NUMTEXT_COMMAS ? FormatThousands(digits) : std::to_string(digits);
+        return Format("%.2f", RoundToNearest(value / Resolution(format)) / 100.0);
+    // Whole units show the whole quotient. A number typed in them was stored rounded to the nearest small
+    // unit, so the part of a small unit that the rounding may have taken off is given back first.
+    const double given = std::min(0.5, format.perUnit / 2);
+    const int units = Truncate(std::copysign((std::abs(value) + given) / format.perUnit, value));
+    return format.flags & NUMTEXT_COMMAS ? FormatThousands(units) : std::to_string(units);
 }
 
 double RoundAsShown(double value, const NumberFormat& format)

@@ -84,15 +84,17 @@ POINT ToBox(const Cropping& state, POINT pixel)
                  static_cast<LONG>(int64_t{Height(state.drawn)} * pixel.y / state.size->cy)};
 }
 
+// Without a drawn picture every point is the first pixel.
 POINT ToPixel(const Cropping& state, POINT inBox)
 {
     const auto along = [](LONG offset, LONG drawn, LONG pixels) {
-        return static_cast<LONG>(int64_t{std::clamp(offset, 0L, drawn - 1)} * (pixels - 1) /
-                                 std::max(drawn - 1, 1L));
+        if (drawn <= 1)
+            return 0L;
+        return static_cast<LONG>(int64_t{std::clamp(offset, 0L, drawn - 1)} * (pixels - 1) / (drawn - 1));
     };
     const POINT offset = inBox - TopLeft(state.drawn);
-    return {along(offset.x, Width(state.drawn), state.size->cx),
-            along(offset.y, Height(state.drawn), state.size->cy)};
+    return {along(offset.x, Width(state.drawn), state.Limits().cx),
+            along(offset.y, Height(state.drawn), state.Limits().cy)};
 }
 
 void DrawPicture(HDC dc, const Cropping& state)
@@ -184,9 +186,9 @@ void CropForm(Form& form, Cropping& state)
         FollowMouse(form, box, state);
     if (form.Button(IDC_CROP_PICK))
         StartPicking(box, state);
+    // Both buttons stay usable when the picture cannot be read, as the fields do.
     if (form.Button(IDC_CROP_FULL))
         crop = UsableCrop({}, state.Limits());
-    form.Enable({IDC_CROP_PICK, IDC_CROP_FULL}, state.fitted != nullptr);
 
     EdgeRows(form, IDC_CROP_LEFT, crop.left, IDC_CROP_RIGHT, crop.right, state.Limits().cx);
     EdgeRows(form, IDC_CROP_TOP, crop.top, IDC_CROP_BOTTOM, crop.bottom, state.Limits().cy);

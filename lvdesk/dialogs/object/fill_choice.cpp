@@ -33,12 +33,12 @@ bool BrowseForPicture(HWND owner, FillChoice& fill)
     return path && TakePicture(owner, fill, *path, {});
 }
 
-bool EnsurePicture(HWND owner, FillChoice& fill)
+bool EnsurePicture(HWND owner, FillChoice& fill, bool namesLostPicture)
 {
     // A dialog that is only just opening would stay hidden behind these questions.
     ShowWindow(owner, SW_SHOW);
-    return (!fill.picture.empty() && TakePicture(owner, fill, fill.picture, fill.crop)) ||
-           BrowseForPicture(owner, fill);
+    const bool keep = !fill.picture.empty() && (namesLostPicture || GetImageSize(fill.picture.c_str()));
+    return (keep && TakePicture(owner, fill, fill.picture, fill.crop)) || BrowseForPicture(owner, fill);
 }
 
 // True when the user has picked an entry, even the current one.
@@ -59,7 +59,8 @@ void FillRows(Form& form, const FillControls& ids, FillChoice& fill, FillStyles 
 {
     bool changed = StyleRow(form, ids.list, fill.style, offered);
     const FillStyle withoutPicture = std::max(FillStyle::Filled, offered.first);
-    if (changed && fill.style == FillStyle::Image && !EnsurePicture(form.Window(), fill))
+    if (changed && fill.style == FillStyle::Image &&
+        !EnsurePicture(form.Window(), fill, ids.namesLostPicture))
         fill.style = withoutPicture;
 
     changed |= form.Chip(ids.colorChip, fill.color);

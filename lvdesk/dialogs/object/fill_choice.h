@@ -32,6 +32,9 @@ struct FillControls {
     int colorChip;
     int linearChips, radialChips;
     int pictureName, browse, directory, crop;
+    // Whether a picture that was chosen before and can no longer be read is named before the user is asked
+    // for another.
+    bool namesLostPicture = true;
 };
 
 // The entries of the list: these two and all between them.

@@ -74,15 +74,32 @@ void IdentityRows(Form& form, PropsDraft& draft)
     form.Enable({IDC_PROPS_NAME, IDC_PROPS_LAYER}, HasPlace(draft.element));
 }
 
+enum class PropsFit { Fits, Overflows, Unmeasured };
+
 // Tells the user when the element could not take the values.
-bool CheckPropsOverflow(const PropsDraft& draft)
+PropsFit CheckPropsOverflow(const PropsDraft& draft)
 {
     if (!HasPlace(draft.element))
-        return true;
+        return PropsFit::Fits;
     const auto [box, failure] = BoundsWithProps(draft.dc, draft.original, draft.Result(), draft.element);
     if (failure == PropsFailure::UnmeasurableText)
         ShowMessageBox(nullptr, MSG_BAD_FONT);
-    return box && !ZelGEOverflow16BitTest(draft.dc, box->left, box->top, box->right, box->bottom);
+    if (!box)
+        return PropsFit::Unmeasured;
+    return ZelGEOverflow16BitTest(draft.dc, box->left, box->top, box->right, box->bottom)
+               ? PropsFit::Overflows
+               : PropsFit::Fits;
+}
+
+// An element that would leave the coordinate range closes the dialog as cancelled, with the library's
+// overflow flag set, so that the caller can offer the element again as it was.
+void Confirm(Form& form, const PropsDraft& draft)
+{
+    switch (CheckPropsOverflow(draft)) {
+    case PropsFit::Fits: return form.End(IDOK);
+    case PropsFit::Overflows: ZelGEOverflowed16Bit(TRUE); return form.End(IDCANCEL);
+    case PropsFit::Unmeasured: return;
+    }
 }
 
 void ButtonRows(Form& form, PropsDraft& draft)
@@ -100,8 +117,10 @@ void ButtonRows(Form& form, PropsDraft& draft)
         // The screen colour picker belongs to a chip of this dialog.
         if (GetColorActiveFlag())
             BeepTimes(kRefusalBeeps, MB_ICONWARNING);
-        else if (id == IDCANCEL || CheckPropsOverflow(draft))
+        else if (id == IDCANCEL)
             form.End(id);
+        else
+            Confirm(form, draft);
     }
 }
 

@@ -18,17 +18,25 @@ FillStyle StyleOf(const GEAttributes& style)
     }
 }
 
-// The one fill that an element of this kind can have, if it has no choice.
-std::optional<FillStyle> FixedStyle(GEType type, const GE* element, const GEAttributes& style)
+// The fill that an element of this kind starts with, when it has no choice of its own.
+std::optional<FillStyle> FixedStyle(GEType type, const GE* element)
 {
     if (type == GE_IMAGE)
         return FillStyle::Image;
-    // An arc that came with a fill keeps it.
-    if (IsStrokeType(type))
-        return StyleOf(style);
-    if (element && IsOpenShape(element))
+    if (element && IsOpenShape(element) && !IsStrokeType(type))
         return FillStyle::OutlineOnly;
     return {};
+}
+
+// A stroke or an open shape is offered no fill. An arc that came with one from a file keeps it, though, until
+// the user picks the one entry: a plain OK leaves the element as it was.
+FillStyles OfferedFills(GEType type, const GE* element)
+{
+    if (type == GE_IMAGE)
+        return {FillStyle::Image, FillStyle::Image};
+    if (IsStrokeType(type) || (element && IsOpenShape(element)))
+        return {FillStyle::OutlineOnly, FillStyle::OutlineOnly};
+    return {FillStyle::OutlineOnly, FillStyle::Image};
 }
 
 void StoreFill(const FillChoice& fill, GEProps& props)
@@ -56,15 +64,14 @@ PropsDraft::PropsDraft(HDC scene, const GEProps& props, const GE* subject)
       outlineVisible{props.attr.pen.lopnStyle != PS_NULL}
 {
     const GEAttributes& style = props.attr;
-    const std::optional<FillStyle> fixed = FixedStyle(type, element, style);
     const GradientColors gradient{std::to_array(style.colors), style.colorMask};
-    fill = {fixed.value_or(StyleOf(style)),
+    fill = {FixedStyle(type, element).value_or(StyleOf(style)),
             style.brush.lbColor,
             gradient,
             gradient,
             props.picture,
             style.imageCrop};
-    offeredFills = {fixed.value_or(FillStyle::OutlineOnly), fixed.value_or(FillStyle::Image)};
+    offeredFills = OfferedFills(type, element);
 
     // A file may hold the two codes that no radio button stands for.
     if (BlendChannel& channel = edited.data.image.blendChannel;

@@ -31,7 +31,8 @@ constexpr FillControls kFillControls{.list = IDC_PROPS_FILL,
                                      .pictureName = IDC_PROPS_PICTURE,
                                      .browse = IDC_PROPS_BROWSE,
                                      .directory = IDC_PROPS_DIRECTORY,
-                                     .crop = IDC_PROPS_CROP};
+                                     .crop = IDC_PROPS_CROP,
+                                     .namesLostPicture = false};
 
 // Whether the Position page counts from the element as it is. It lasts from one opening to the next.
 bool gRelative = false;
@@ -131,7 +132,8 @@ void CenterRow(Form& form, HDC dc, int id, int unitId, int32_t& value, int32_t o
     const int64_t origin = gRelative ? original : 0;
     const int farthest = FarthestCenter(dc);
     int shown = Saturate(value - origin);
-    if (LengthRow(form, dc, id, unitId, shown, gRelative ? -farthest : 0, farthest))
+    // Neither a centre nor an offset from the element takes a sign.
+    if (LengthRow(form, dc, id, unitId, shown, 0, farthest))
         value = Saturate(origin + shown);
 }
 

@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr int kSampleMargin = 3;
 constexpr int kThinnestOutline = 2;
 constexpr int kShortestDrop = 5;
 constexpr std::string_view kSampleLines[] = {"Ty"};
@@ -110,8 +111,13 @@ OwnedGE MakeSample(HDC dc, const RECT& box, const PropsDraft& draft)
 
 } // namespace
 
-void DrawPropsSample(HDC dc, const RECT& box, const PropsDraft& draft, OwnedGE& sample)
+void DrawPropsSample(HDC dc, const RECT& frame, const PropsDraft& draft, OwnedGE& sample)
 {
+    // The sample keeps a small margin inside its frame; its drawing may reach one pixel past its right and
+    // lower edges.
+    const RECT box{frame.left + kSampleMargin, frame.top + kSampleMargin, frame.right - kSampleMargin + 1,
+                   frame.bottom - kSampleMargin + 1};
+    IntersectClipRect(dc, box.left, box.top, box.right + 1, box.bottom + 1);
     FillHatched(dc, box);
     FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     sample = MakeSample(dc, box, draft);

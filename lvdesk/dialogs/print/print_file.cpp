@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kFullSize = 100; // percent
+
 // What all three roles share until the program ends. It is no part of a job, so Cancel does not take it back.
 struct SharedChoices {
     bool toneWhenDone = true;
@@ -88,16 +90,22 @@ void ShrinkToText(HWND dialog, int id)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// "11.00 x 8.50 Inches", closed up so that it reads as one line.
+// "File Size: 11.00 x 8.50 Inches", closed up so that it reads as one line.
 void ShowPageSize(HWND dialog, const PrintJob& job)
 {
-    constexpr int kGap = 7;
     SetDlgItemTextA(dialog, IDC_TARGET_PAGE_WIDTH, PageSideText(job.pPage.cx, job.iUnits).c_str());
     SetDlgItemTextA(dialog, IDC_TARGET_PAGE_HEIGHT, PageSideText(job.pPage.cy, job.iUnits).c_str());
-    const int row[] = {IDC_TARGET_PAGE_WIDTH, IDC_TARGET_BY, IDC_TARGET_PAGE_HEIGHT, IDC_TARGET_UNIT};
+    const struct {
+        int id;
+        int gapAfter; // pixels
+    } row[] = {{IDC_TARGET_SIZE_LABEL, 10},
+               {IDC_TARGET_PAGE_WIDTH, 7},
+               {IDC_TARGET_BY, 7},
+               {IDC_TARGET_PAGE_HEIGHT, 7},
+               {IDC_TARGET_UNIT, 0}};
     for (size_t next = 1; next < std::size(row); ++next) {
-        ShrinkToText(dialog, row[next - 1]);
-        AlignItemsHorz(dialog, row[next - 1], row[next], kGap);
+        ShrinkToText(dialog, row[next - 1].id);
+        AlignItemsHorz(dialog, row[next - 1].id, row[next].id, row[next - 1].gapAfter);
     }
 }
 
@@ -155,7 +163,7 @@ void TargetForm(Form& form, TargetDraft& draft)
 
 void IntermediateForm(Form& form, IntermediateFileInfo& info)
 {
-    form.Radios(IDC_INTERMEDIATE_ROUGH, info.percent, {10, 25, 50, 100});
+    form.Radios(IDC_INTERMEDIATE_ROUGH, info.percent, {10, 25, 50, kFullSize});
     TargetRows(form, info.target, "Intermediate Files File", SaveLayout::FolderOnly);
     form.Check(IDC_INTERMEDIATE_KEEP, info.keep);
     form.Show({IDC_INTERMEDIATE_KEEP}, info.offerKeep);
@@ -175,6 +183,8 @@ bool EditPrintTarget(HWND owner, PrintJob& job)
     job = draft.job;
     job.SetPictureSize(draft.Size());
     job.toneWhenDone = gShared.toneWhenDone;
+    // A picture is always rendered in the foreground; a queue file may say otherwise.
+    job.bBackgroundrender = false;
     return true;
 }
 
@@ -207,6 +217,9 @@ PictureTarget DefaultFolderTarget()
 bool EditIntermediateFiles(HWND owner, IntermediateFileInfo& info)
 {
     IntermediateFileInfo edited = info;
+    // A size that no button stands for is taken as the full one.
+    if (edited.percent != 10 && edited.percent != 25 && edited.percent != 50)
+        edited.percent = kFullSize;
     if (RunDialog("INTERMEDIATEFILE", owner, IntermediateForm, edited, {.centerStep = 1}) != IDOK)
         return false;
     info = edited;

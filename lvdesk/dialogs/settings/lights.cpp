@@ -71,6 +71,7 @@ void DrawSample(HDC dc, const RECT& box, const LightRows& lights)
 {
     const POINT center{box.right / 2, box.bottom / 2};
     FillHatched(dc, box);
+    FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     for (int k = 0; k < kLightCount; ++k) {
         if (lights[k].active && (gView.showAll || k == gView.current))
             DrawShadow(dc, center, lights[k]);

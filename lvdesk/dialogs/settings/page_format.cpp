@@ -57,27 +57,42 @@ struct PageDraft {
     size_t format = kCustomFormat;
 };
 
+struct SideLimits {
+    double typedLeast, storedLeast, most; // in the unit
+};
+
+SideLimits LimitsOf(PageUnit unit)
+{
+    switch (unit) {
+    case UNIT_PIXELS: return {40, 40, 4096};
+    // Any inches may be typed; the page itself keeps to the least that can be mapped.
+    case UNIT_INCHES: return {0, 0.48828125, 50};
+    default: return {0, 0, 1270};
+    }
+}
+
+int FileUnits(double units, PageUnit unit)
+{
+    return RoundToNearest(units * FileUnitsPer(unit));
+}
+
 // The sides are edited in file units, which hold every size that can be typed without rounding it to the
-// logical units of some other page.
+// logical units of some other page. The spins keep to what the page may hold.
 NumberFormat SideFormat(PageUnit unit)
 {
-    const auto between = [unit](double least, double most) {
-        SceneUnits fileUnits{};
-        fileUnits.filePerLogical = 1;
-        return Length(fileUnits, unit, RoundToNearest(least * FileUnitsPer(unit)),
-                      RoundToNearest(most * FileUnitsPer(unit)));
-    };
-    switch (unit) {
-    case UNIT_PIXELS: return between(40, 4096);
-    case UNIT_INCHES: return between(0.48828125, 50);
-    default: return between(0, 1270);
-    }
+    SceneUnits fileUnits{};
+    fileUnits.filePerLogical = 1;
+    const SideLimits limits = LimitsOf(unit);
+    NumberFormat format =
+        Length(fileUnits, unit, FileUnits(limits.typedLeast, unit), FileUnits(limits.most, unit));
+    format.spinRange = {{FileUnits(limits.storedLeast, unit), FileUnits(limits.most, unit)}};
+    return format;
 }
 
 // True when a side was outside the range of the page's unit.
 bool ClampSides(ScenePage& page)
 {
-    const auto [least, most] = SideFormat(page.units).range;
+    const auto [least, most] = *SideFormat(page.units).spinRange;
     const SIZE given = page.fileSize;
     page.fileSize = {std::clamp<LONG>(given.cx, least, most), std::clamp<LONG>(given.cy, least, most)};
     return page.fileSize.cx != given.cx || page.fileSize.cy != given.cy;
@@ -96,8 +111,7 @@ void SwapSides(ScenePage& page)
 void SetSides(ScenePage& page, PageUnit units, double width, double height)
 {
     page.units = units;
-    page.fileSize = {RoundToNearest(width * FileUnitsPer(units)),
-                     RoundToNearest(height * FileUnitsPer(units))};
+    page.fileSize = {FileUnits(width, units), FileUnits(height, units)};
 }
 
 // False when the user cancels or the picture cannot be read.
@@ -158,14 +172,16 @@ bool PageRows(Form& form, PageDraft& draft)
     if (turned)
         SwapSides(page);
 
-    bool resized = form.Radios(IDC_PAGE_PIXELS, page.units, {UNIT_PIXELS, UNIT_INCHES, UNIT_MILLIMETRES}) &&
-                   ClampSides(page);
-    resized |= form.Number(IDC_PAGE_WIDTH, page.fileSize.cx, SideFormat(page.units));
+    // Other units show the same page, under its name, even where they hold less of it.
+    const bool converted =
+        form.Radios(IDC_PAGE_PIXELS, page.units, {UNIT_PIXELS, UNIT_INCHES, UNIT_MILLIMETRES});
+    bool resized = form.Number(IDC_PAGE_WIDTH, page.fileSize.cx, SideFormat(page.units));
     resized |= form.Number(IDC_PAGE_HEIGHT, page.fileSize.cy, SideFormat(page.units));
     if (resized)
         draft.format = kCustomFormat;
+    ClampSides(page);
     form.UnitLabel(IDC_PAGE_UNIT, page.units);
-    return picked || turned || resized;
+    return picked || turned || converted || resized;
 }
 
 void PageForm(Form& form, PageDraft& draft)

@@ -80,7 +80,8 @@ void FlashRateRow(Form& form, bool& lit)
         SetFlashRate(form.Window(), ScrolledRate(gUserDefaults.flashRate, scroll->wParam));
     if (form.Timer(kBlinkTimer))
         lit = !lit;
-    if (form.Timer(kDemonstrationTimer)) {
+    // Any picture button that is drawn, as one is when it is pressed, ends the demonstration at once.
+    if (form.Timer(kDemonstrationTimer) || form.Message(WM_DRAWITEM)) {
         KillTimer(form.Window(), kDemonstrationTimer);
         KillTimer(form.Window(), kBlinkTimer);
         lit = false;
@@ -147,13 +148,12 @@ void PreferencesForm(Form& form, bool& flashLabelLit)
 void EditPreferences()
 {
     // The values are edited in place, so that the dialog's own field sounds the error tone just chosen.
-    const UserDefaults before = gUserDefaults;
     bool flashLabelLit = false;
     const bool confirmed = RunDialog("PREFERENCES", gApp.frame, PreferencesForm, flashLabelLit) == IDOK;
+    // Cancel goes back to the file, also for what the menus have changed since it was written.
     if (!confirmed)
-        gUserDefaults = before;
+        LoadUserDefaults();
     SetUndoLevels(gUserDefaults.undoLevels);
-    // After Cancel nothing of the user's is lost if the file stays as it was.
     if (confirmed)
         SaveUserDefaultsOrTell(gApp.frame);
     else

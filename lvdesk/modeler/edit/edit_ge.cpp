@@ -121,7 +121,11 @@ void EditPropsGE(HDC dc, GE* ge)
     ForgetAction();
     SetSystemToolCursor(dc, IDC_ARROW);
     const GEProps before = PropsOf(ge);
-    const std::optional<GEProps> after = ShowPropsDialog(dc, before, ge);
+    std::optional<GEProps> after;
+    // Values that would take the element out of range are refused by offering it again as it is.
+    do
+        after = ShowPropsDialog(dc, before, ge);
+    while (!after && ZelGEOverflowed16Bit(FALSE));
     if (!after)
         return;
 

@@ -1,6 +1,7 @@
 #include "lvdesk/shell/bars/button_bars.h"
 
 #include "common/rect.h"
+#include "common/window.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/commands.h"
 #include "lvdesk/base/preferences.h"
@@ -15,9 +16,11 @@ namespace {
 
 constexpr int kIconSize = 32;
 constexpr int kRibbonHeight = kIconSize + 1;
-// A ribbon button takes up only the middle of its icon, so the icons overlap.
+// A ribbon button takes up only the middle of its icon, so the icons overlap, and the lowest rows of the
+// icon take no click.
 constexpr int kRibbonButtonSize = 24;
 constexpr int kRibbonInset = (kIconSize - kRibbonButtonSize) / 2;
+constexpr int kRibbonButtonBottom = 24;
 constexpr int kSmallGap = 6;
 constexpr int kLargeGap = 12;
 // The bars number their buttons from these, in the order of their tables.
@@ -85,17 +88,19 @@ void LayOutToolbar(const RECT& client)
 
 void LayOutRibbon(const RECT&)
 {
-    POINT at{kRibbonInset, kRibbonInset};
+    int left = kRibbonInset;
     for (ToolButton& button : gRibbonButtons) {
-        button.rect = Offset({0, 0, kRibbonButtonSize, kRibbonButtonSize}, at);
-        at.x += kRibbonButtonSize + button.gapAfter;
+        button.rect = {left, kRibbonInset, left + kRibbonButtonSize, kRibbonButtonBottom};
+        left += kRibbonButtonSize + button.gapAfter;
     }
 }
 
+// The dividing lines lie where the bars end, which their borders cover.
 void DrawToolbarBackground(HDC dc, const RECT& client)
 {
     FillWithStock(dc, client, GRAY_BRUSH);
-    FillWithStock(dc, {client.right - 1, 0, client.right, client.bottom}, BLACK_BRUSH);
+    const LONG width = Width(WindowRectOf(gApp.toolbar));
+    FillWithStock(dc, {width - 1, 0, width, client.bottom}, BLACK_BRUSH);
 }
 
 void DrawRibbonBackground(HDC dc, const RECT& client)

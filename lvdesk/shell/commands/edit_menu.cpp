@@ -7,6 +7,7 @@
 #include "lvdesk/screen/scene_view.h"
 #include "lvdesk/shell/clipboard.h"
 #include "lvdesk/shell/commands/command.h"
+#include "lvdesk/shell/frame.h"
 #include "lvdesk/shell/image_window.h"
 
 namespace {
@@ -57,6 +58,13 @@ void EditEmptyText(const Command&)
     ShowTextEditDialog(gApp.frame, "");
 }
 
+// Cancel may bring back the bars that the menus had hidden since the settings were last written.
+void Preferences(const Command&)
+{
+    EditPreferences();
+    LayOutFrame();
+}
+
 constexpr CommandRow kRows[] = {
     {CMD_UNDO, Undo},
     {CMD_REDO, OnDocument<RedoStep>},
@@ -65,7 +73,7 @@ constexpr CommandRow kRows[] = {
     {CMD_PASTE, OnDocument<EditPaste>},
     {CMD_CLEAR, Clear},
     {CMD_DELETE, Delete},
-    {CMD_PREFERENCES, Call<EditPreferences>},
+    {CMD_PREFERENCES, Preferences},
     {CMD_TEXT_EDIT, EditEmptyText},
 };
 
