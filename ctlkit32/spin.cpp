@@ -121,7 +121,13 @@ LRESULT CALLBACK SpinWndProc(HWND spin, UINT message, WPARAM wParam, LPARAM lPar
         Release(spin);
         FreeState(spin);
         return 0;
-    case SPIN_SETINFO: StateOf<SpinInfo>(spin) = *reinterpret_cast<const SpinInfo*>(lParam); return TRUE;
+    case SPIN_SETINFO: {
+        const auto* const info = reinterpret_cast<const SpinInfo*>(lParam);
+        return Exported(FALSE, {info}, [&] {
+            StateOf<SpinInfo>(spin) = *info;
+            return TRUE;
+        });
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: Press(spin, GET_Y_LPARAM(lParam)); return 0;
     case WM_LBUTTONUP: Release(spin); return 0;

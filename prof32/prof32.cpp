@@ -1,5 +1,6 @@
 #include "prof32/prof32.h"
 
+#include "common/export.h"
 #include "common/file.h"
 
 #include <shlobj.h>
@@ -135,41 +136,52 @@ int WINAPI GetProInt(const char* section, const char* key)
 const char* WINAPI GetProStr(const char* section, const char* key)
 {
     static char value[256];
-    // The section or the key may be the previous answer.
-    char found[sizeof value];
-    const DWORD length =
-        GetPrivateProfileStringA(section, key, "", found, sizeof found, ProfileFileName().c_str());
-    CopyText(value, {found, length});
-    return value;
+    return Exported(value, {}, [&] {
+        // The section or the key may be the previous answer.
+        char found[sizeof value];
+        const DWORD length =
+            GetPrivateProfileStringA(section, key, "", found, sizeof found, ProfileFileName().c_str());
+        CopyText(value, {found, length});
+        return value;
+    });
 }
 
 BOOL WINAPI WriteProInt(const char* section, const char* key, int value, BOOL isSigned)
 {
-    if (value == PRO_NO_VALUE && isSigned == TRUE)
-        return WriteProStr(section, key, nullptr);
-    const std::string text = isSigned ? std::to_string(value) : std::to_string(static_cast<unsigned>(value));
-    return WriteProStr(section, key, text.c_str());
+    return Exported(FALSE, {}, [&] {
+        if (value == PRO_NO_VALUE && isSigned == TRUE)
+            return WriteProStr(section, key, nullptr);
+        const std::string text =
+            isSigned ? std::to_string(value) : std::to_string(static_cast<unsigned>(value));
+        return WriteProStr(section, key, text.c_str());
+    });
 }
 
 BOOL WINAPI WriteProStr(const char* section, const char* key, const char* value)
 {
-    if (gUsePublicFile)
-        return WriteValue(kPublicFile, section, key, value);
-    return WritePrivateValue(section, key, value);
+    return Exported(FALSE, {}, [&] {
+        if (gUsePublicFile)
+            return WriteValue(kPublicFile, section, key, value);
+        return WritePrivateValue(section, key, value);
+    });
 }
 
 UINT WINAPI ReadBinary(const char* path, void* buffer, UINT size)
 {
-    const InputFile file{path};
-    if (!file)
-        return 0;
-    if (!buffer)
-        return kReadableAnswer;
-    const auto count = static_cast<UINT>(std::min<uint64_t>(size, file.Size()));
-    return file.ReadAt(0, buffer, count) ? count : 0;
+    return Exported(0, {path}, [&] {
+        const InputFile file{path};
+        if (!file)
+            return 0u;
+        if (!buffer)
+            return kReadableAnswer;
+        const auto count = static_cast<UINT>(std::min<uint64_t>(size, file.Size()));
+        return file.ReadAt(0, buffer, count) ? count : 0;
+    });
 }
 
 BOOL WINAPI WriteBinary(const char* path, const void* buffer, UINT size)
 {
-    return WriteWholeFile(path, {static_cast<const uint8_t*>(buffer), size});
+    return Exported(FALSE, {path, buffer}, [&] {
+        return WriteWholeFile(path, {static_cast<const uint8_t*>(buffer), size});
+    });
 }

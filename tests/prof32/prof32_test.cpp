@@ -239,6 +239,19 @@ TEST(BinaryFile, AFailedWriteLeavesTheOldFileAsItWas)
     EXPECT_FALSE(WriteBinary("nowhere\\a.bin", "new", 3));
 }
 
+TEST(Exports, AnswerTheirFailureForANullPointer)
+{
+    PutTextFile("a.bin", "old");
+    char buffer[4] = "";
+    EXPECT_EQ(ReadBinary(nullptr, buffer, 3), 0u);
+    EXPECT_EQ(ReadBinary(nullptr, nullptr, 3), 0u);
+    EXPECT_FALSE(WriteBinary(nullptr, "new", 3));
+    EXPECT_FALSE(WriteBinary("a.bin", nullptr, 3));
+    EXPECT_FALSE(WriteBinary("a.bin", nullptr, 0));
+    EXPECT_EQ(FileText("a.bin"), "old");
+    EXPECT_EQ(FilesHere(), std::vector<std::string>{"a.bin"}) << "no temporary file is left";
+}
+
 TEST(Exports, KeepTheirOrdinals)
 {
     const OwnedLibrary library{LoadLibraryA("prof32.dll")};
