@@ -114,6 +114,25 @@ bool WritePrivateValue(const char* section, const char* key, const char* value)
     return WriteValue(file.Current(), section, key, value);
 }
 
+// Writes over the file where it is, as programs that know no better do: a failure part way loses the old
+// contents, so this is only for a target that cannot be replaced.
+bool WriteInPlace(const char* path, ByteSpan bytes)
+{
+    const OwnedFile file{CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (!file)
+        return false;
+    for (size_t done = 0; done < bytes.size();) {
+        DWORD written = 0;
+        if (!WriteFile(file.Get(), bytes.data() + done, NextTransfer(bytes.size() - done), &written,
+                       nullptr) ||
+            written == 0)
+            return false;
+        done += written;
+    }
+    return SetEndOfFile(file.Get()) && FlushFileBuffers(file.Get());
+}
+
 } // namespace
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, void*)
@@ -169,7 +188,9 @@ BOOL WINAPI WriteProStr(const char* section, const char* key, const char* value)
 UINT WINAPI ReadBinary(const char* path, void* buffer, UINT size)
 {
     return Exported(0, {path}, [&] {
-        const InputFile file{path};
+        // A backup or a synchronising program may hold the file open for writing; that is no reason to take
+        // it for missing.
+        const InputFile file{path, WhileReading::OthersMayWrite};
         if (!file)
             return 0u;
         if (!buffer)
@@ -182,6 +203,12 @@ UINT WINAPI ReadBinary(const char* path, void* buffer, UINT size)
 BOOL WINAPI WriteBinary(const char* path, const void* buffer, UINT size)
 {
     return Exported(FALSE, {path, buffer}, [&] {
-        return WriteWholeFile(path, {static_cast<const uint8_t*>(buffer), size});
+        const ByteSpan bytes{static_cast<const uint8_t*>(buffer), size};
+        ReplacingFile file{path};
+        if (file.Write(bytes) && file.Commit())
+            return TRUE;
+        // A file that another program holds open, or one in a folder that takes no new file, can still be
+        // written where it is.
+        return static_cast<BOOL>(file.ReplaceRefused() && WriteInPlace(path, bytes));
     });
 }
