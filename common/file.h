@@ -119,6 +119,15 @@ inline std::optional<NewFile> CreateNewFile(std::string_view folder, std::string
     return std::nullopt;
 }
 
+// The new file is to the user what the old one was, hidden, say, but it has changed and is due for the next
+// backup. A read-only one is never replaced.
+constexpr DWORD AttributesOfReplacement(DWORD old)
+{
+    constexpr DWORD kKept =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    return (old & kKept) | FILE_ATTRIBUTE_ARCHIVE;
+}
+
 // A file that is written beside its target and takes the target's place only in Commit, once every
 // write, the flush and the close have succeeded. Without a commit it leaves no trace. The first failure
 // sticks, so a writer may leave all checking to Commit.
@@ -192,15 +201,11 @@ private:
         return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
     }
 
-    // The new file is to the user what the old one was: hidden, say, or due for the next backup. A read-only
-    // one is never replaced.
     bool TakeAttributesOfTarget() const
     {
-        constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                                FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
         const DWORD attributes = GetFileAttributesA(target_.c_str());
-        return attributes == INVALID_FILE_ATTRIBUTES || !(attributes & kKept) ||
-               SetFileAttributesA(temporary_.c_str(), attributes & kKept);
+        return attributes == INVALID_FILE_ATTRIBUTES ||
+               SetFileAttributesA(temporary_.c_str(), AttributesOfReplacement(attributes));
     }
 
     bool CreateTemporary()
