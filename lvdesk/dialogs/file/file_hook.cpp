@@ -82,6 +82,21 @@ bool AcceptsPath(HWND dialog, const std::string& path)
     }
 }
 
+// Wine's old-style dialog takes a name in a folder that has gone, or that a file has replaced, for a folder
+// to move to, fails to move and says nothing. True when the user has been told instead.
+bool RefusesMissingFolder(HWND dialog)
+{
+    if (gOpen->options.kind == FileDialogKind::SaveFolderWithStyle)
+        return false;
+    const std::string typed = ItemText(dialog, IDC_FILE_NAME);
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(typed.c_str(), MAX_PATH, full, nullptr);
+    if (FolderOf(typed).empty() || length == 0 || length >= MAX_PATH ||
+        CheckFileName(full) != FILECHECK_BAD_DIRECTORY)
+        return false;
+    return !Refuse(dialog, MSG_INVALID_DIRECTORY, FolderOf(ToLower(full)));
+}
+
 // The extension is added here because Wine's old-style dialog adds none.
 bool OnNameConfirmed(HWND dialog)
 {
@@ -233,7 +248,11 @@ extern "C" UINT_PTR CALLBACK CommonOpenDlgHookProc(HWND dialog, UINT message, WP
 
     switch (message) {
     case WM_INITDIALOG: FillStyles(dialog); return TRUE;
-    case WM_COMMAND: OnCommand(dialog, LOWORD(wParam), HIWORD(wParam)); return FALSE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK && RefusesMissingFolder(dialog))
+            return TRUE;
+        OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+        return FALSE;
     case WM_TYPE_CHANGED: OnTypeChanged(dialog); return TRUE;
     case SEARCH_UPDATED: TakeFoundFile(dialog); return TRUE;
     case SEARCH_CLOSED:
