@@ -224,19 +224,27 @@ std::string FilterList(std::span<const FileFilter> filters)
 
 } // namespace
 
-bool MayWriteFile(HWND owner, const std::string& path, std::string_view shown)
+bool RefusesUnwritableFile(HWND owner, const std::string& path, std::string_view shown)
 {
     const std::string_view name = FileNameOf(shown);
     if (IsCDROMDrive(path))
-        return Refuse(owner, MSG_DISK_IS_CD_ROM, {});
+        return !Refuse(owner, MSG_DISK_IS_CD_ROM, {});
     switch (CheckFileName(path.c_str())) {
-    case FILECHECK_OK: return true;
-    case FILECHECK_EXISTS: return ShowMessageBox(owner, MSG_OVERWRITE_FILE, name);
-    case FILECHECK_READ_ONLY: return Refuse(owner, MSG_FILE_READ_ONLY, name);
-    case FILECHECK_UNWRITABLE: return Refuse(owner, MSG_NAME_IS_SPECIAL, name);
-    case FILECHECK_BAD_DIRECTORY: return Refuse(owner, MSG_INVALID_DIRECTORY, FolderOf(shown));
-    default: return false;
+    case FILECHECK_OK:
+    case FILECHECK_EXISTS: return false;
+    case FILECHECK_READ_ONLY: return !Refuse(owner, MSG_FILE_READ_ONLY, name);
+    case FILECHECK_UNWRITABLE: return !Refuse(owner, MSG_NAME_IS_SPECIAL, name);
+    case FILECHECK_BAD_DIRECTORY: return !Refuse(owner, MSG_INVALID_DIRECTORY, FolderOf(shown));
+    default: return true;
     }
+}
+
+bool MayWriteFile(HWND owner, const std::string& path, std::string_view shown)
+{
+    if (RefusesUnwritableFile(owner, path, shown))
+        return false;
+    return CheckFileName(path.c_str()) != FILECHECK_EXISTS ||
+           ShowMessageBox(owner, MSG_OVERWRITE_FILE, FileNameOf(shown));
 }
 
 extern "C" UINT_PTR CALLBACK CommonOpenDlgHookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
