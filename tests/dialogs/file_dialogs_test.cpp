@@ -5,10 +5,13 @@
 #include "common/text.h"
 #include "ctlkit32/ctlkit32.h"
 #include "lvdesk/base/app.h"
+#include "lvdesk/base/font_substitutes.h"
 #include "lvdesk/dialogs/file/common_dialogs.h"
 #include "lvdesk/dialogs/file/disk_info.h"
 #include "lvdesk/dialogs/file/file_dialogs_ids.h"
 #include "lvdesk/dialogs/file/file_search.h"
+#include "lvdesk/dialogs/file/font_substitution.h"
+#include "lvdesk/dialogs/file/font_substitution_ids.h"
 #include "lvdesk/dialogs/file/search_dialog_ids.h"
 #include "lvdesk/dialogs/print/print_file.h"
 #include "tests/support/dialog_script.h"
@@ -427,6 +430,21 @@ TEST(CommonDialogs, ThePaletteTellsWhenItsColoursCannotBeKept)
     EXPECT_TRUE(EditColorPalette(nullptr));
     EXPECT_EQ(boxes.Texts(), Texts{"'ORVLUM.INI' file could not be written!"});
     EXPECT_EQ(gKeysTried, std::set<std::string>{"RCOLOR0"}) << "the first failure ends the save";
+}
+
+TEST(CommonDialogs, AFontSubstituteThatCannotBeKeptIsToldOfAndStillUsed)
+{
+    const ImportPatch refuse{"WritePrivateProfileStringA", FailSettingsWrite, "prof32"};
+    const MessageBoxes boxes;
+    const DialogScript user{[](HWND dialog) {
+        EXPECT_EQ(ItemText(dialog, IDC_MISSING_FONT), "Lost Roman");
+        EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_KEEP_SUBSTITUTE), BST_CHECKED);
+        Press(dialog, IDOK);
+    }};
+    EXPECT_NE(AskFontSubstitute("Lost Roman"), "Lost Roman");
+    EXPECT_EQ(boxes.Texts(), Texts{"'ORVLUM.INI' file could not be written!"});
+    EXPECT_EQ(GetFontSubstitute("Lost Roman"), std::nullopt);
+    gKeysTried.clear();
 }
 
 } // namespace
