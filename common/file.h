@@ -32,12 +32,16 @@ inline bool FileExists(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// Whether others may write a file while it is read.
+enum class WhileReading { NobodyWrites, OthersMayWrite };
+
 // A file open for reading at any offset.
 class InputFile {
 public:
-    explicit InputFile(const std::string& path)
-        : file_{CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr)}
+    explicit InputFile(const std::string& path, WhileReading others = WhileReading::NobodyWrites)
+        : file_{CreateFileA(path.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | (others == WhileReading::OthersMayWrite ? FILE_SHARE_WRITE : 0),
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)}
     {
         LARGE_INTEGER size;
         if (file_ && GetFileSizeEx(file_.Get(), &size))
@@ -115,6 +119,15 @@ inline std::optional<NewFile> CreateNewFile(std::string_view folder, std::string
     return std::nullopt;
 }
 
+// The new file is to the user what the old one was, hidden, say, but it has changed and is due for the next
+// backup. A read-only one is never replaced.
+constexpr DWORD AttributesOfReplacement(DWORD old)
+{
+    constexpr DWORD kKept =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    return (old & kKept) | FILE_ATTRIBUTE_ARCHIVE;
+}
+
 // A file that is written beside its target and takes the target's place only in Commit, once every
 // write, the flush and the close have succeeded. Without a commit it leaves no trace. The first failure
 // sticks, so a writer may leave all checking to Commit.
@@ -140,6 +153,9 @@ public:
 
     // True while nothing has failed.
     explicit operator bool() const { return ok_; }
+    // After a failed commit: the bytes could have been written, but the folder took no new file or the target
+    // could not be replaced, as when another program holds it open.
+    bool ReplaceRefused() const { return replaceRefused_; }
     // The offset that the next Write goes to.
     uint64_t Size() const { return flushed_ + pending_.Size(); }
 
@@ -158,12 +174,14 @@ public:
     [[nodiscard]] bool Commit()
     {
         WritePending();
-        const bool replaced = ok_ && FlushFileBuffers(file_.Get()) && CloseHandle(file_.Release()) &&
-                              TakeAttributesOfTarget() &&
+        const bool written = ok_ && FlushFileBuffers(file_.Get()) && CloseHandle(file_.Release());
+        const bool replaced = written && TakeAttributesOfTarget() &&
                               MoveFileExA(temporary_.c_str(), target_.c_str(),
                                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
         if (replaced)
             temporary_.clear();
+        else if (written)
+            replaceRefused_ = IsRefusal(GetLastError());
         ok_ = false;
         return replaced;
     }
@@ -178,22 +196,26 @@ private:
                !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
     }
 
-    // The new file is to the user what the old one was: hidden, say, or due for the next backup. A read-only
-    // one is never replaced.
+    static bool IsRefusal(DWORD error)
+    {
+        return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    }
+
     bool TakeAttributesOfTarget() const
     {
-        constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                                FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
         const DWORD attributes = GetFileAttributesA(target_.c_str());
-        return attributes == INVALID_FILE_ATTRIBUTES || !(attributes & kKept) ||
-               SetFileAttributesA(temporary_.c_str(), attributes & kKept);
+        return attributes == INVALID_FILE_ATTRIBUTES ||
+               SetFileAttributesA(temporary_.c_str(), AttributesOfReplacement(attributes));
     }
 
     bool CreateTemporary()
     {
         std::optional<NewFile> created = CreateNewFile(FolderOf(target_), "~LV", ".TMP");
-        if (!created)
+        if (!created) {
+            const DWORD error = GetLastError();
+            replaceRefused_ = IsRefusal(error) && FileExists(target_);
             return false;
+        }
         file_ = std::move(created->file);
         temporary_ = std::move(created->path);
         return true;
@@ -229,6 +251,7 @@ private:
     ByteWriter pending_;
     uint64_t flushed_ = 0;
     bool ok_ = false;
+    bool replaceRefused_ = false;
 };
 
 [[nodiscard]] inline bool WriteWholeFile(const std::string& path, ByteSpan bytes)

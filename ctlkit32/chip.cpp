@@ -65,7 +65,13 @@ LRESULT CALLBACK ChipWndProc(HWND chip, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_CREATE: return CreateState(chip, kNewChip);
     case WM_DESTROY: FreeState(chip); return 0;
-    case CHIP_SETINFO: SetInfo(chip, *reinterpret_cast<const ChipInfo*>(lParam)); return TRUE;
+    case CHIP_SETINFO: {
+        const auto* const info = reinterpret_cast<const ChipInfo*>(lParam);
+        return Exported(FALSE, {info}, [&] {
+            SetInfo(chip, *info);
+            return TRUE;
+        });
+    }
     case WM_LBUTTONDOWN:
         SetFocus(chip);
         if (HasStyle(chip, CHIP_ENABLE_DISABLE))

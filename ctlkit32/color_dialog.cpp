@@ -32,26 +32,30 @@ COLORREF& CurrentColor()
 
 void WINAPI LoadCustomColors(COLORREF colors[kCustomColorCount])
 {
-    SetPublic(FALSE);
-    for (int i = 0; i < kCustomColorCount; ++i) {
-        const int red = GetProInt(kSection, Key('R', i).c_str());
-        const int green = GetProInt(kSection, Key('G', i).c_str());
-        const int blue = GetProInt(kSection, Key('B', i).c_str());
-        if (red != PRO_NO_VALUE && green != PRO_NO_VALUE && blue != PRO_NO_VALUE)
-            colors[i] = RGB(red, green, blue);
-    }
+    Exported({colors}, [&] {
+        SetPublic(FALSE);
+        for (int i = 0; i < kCustomColorCount; ++i) {
+            const int red = GetProInt(kSection, Key('R', i).c_str());
+            const int green = GetProInt(kSection, Key('G', i).c_str());
+            const int blue = GetProInt(kSection, Key('B', i).c_str());
+            if (red != PRO_NO_VALUE && green != PRO_NO_VALUE && blue != PRO_NO_VALUE)
+                colors[i] = RGB(red, green, blue);
+        }
+    });
 }
 
 BOOL WINAPI SaveCustomColors(const COLORREF colors[kCustomColorCount])
 {
-    SetPublic(FALSE);
-    for (int i = 0; i < kCustomColorCount; ++i) {
-        if (!WriteProInt(kSection, Key('R', i).c_str(), GetRValue(colors[i]), TRUE) ||
-            !WriteProInt(kSection, Key('G', i).c_str(), GetGValue(colors[i]), TRUE) ||
-            !WriteProInt(kSection, Key('B', i).c_str(), GetBValue(colors[i]), TRUE))
-            return FALSE;
-    }
-    return TRUE;
+    return Exported(FALSE, {colors}, [&] {
+        SetPublic(FALSE);
+        for (int i = 0; i < kCustomColorCount; ++i) {
+            if (!WriteProInt(kSection, Key('R', i).c_str(), GetRValue(colors[i]), TRUE) ||
+                !WriteProInt(kSection, Key('G', i).c_str(), GetGValue(colors[i]), TRUE) ||
+                !WriteProInt(kSection, Key('B', i).c_str(), GetBValue(colors[i]), TRUE))
+                return FALSE;
+        }
+        return TRUE;
+    });
 }
 
 namespace {

@@ -99,22 +99,30 @@ UINT CALLBACK CustomControlInfoA(CCINFOA* controls)
 
 BOOL CALLBACK ChipStyle(HWND parent, CCSTYLEA* style)
 {
-    return EditStyle("ChipControl", parent, {style->flStyle, IDC_FIRST_STYLE, gChipFlags});
+    return Exported(FALSE, {style}, [&] {
+        return EditStyle("ChipControl", parent, {style->flStyle, IDC_FIRST_STYLE, gChipFlags});
+    });
 }
 
 BOOL CALLBACK SpinStyle(HWND parent, CCSTYLEA* style)
 {
-    return EditStyle("SpinControl", parent, {style->flStyle, IDC_FIRST_SPIN_STYLE, gSpinFlags});
+    return Exported(FALSE, {style}, [&] {
+        return EditStyle("SpinControl", parent, {style->flStyle, IDC_FIRST_SPIN_STYLE, gSpinFlags});
+    });
 }
 
 BOOL CALLBACK LineStyle(HWND parent, CCSTYLEA* style)
 {
-    return EditStyle("LineControl", parent, {style->flStyle, IDC_FIRST_STYLE, gLineFlags});
+    return Exported(FALSE, {style}, [&] {
+        return EditStyle("LineControl", parent, {style->flStyle, IDC_FIRST_STYLE, gLineFlags});
+    });
 }
 
 BOOL CALLBACK TimeStyle(HWND parent, CCSTYLEA* style)
 {
-    return EditStyle("TimeControl", parent, {style->flStyle, IDC_FIRST_STYLE, gTimeFlags});
+    return Exported(FALSE, {style}, [&] {
+        return EditStyle("TimeControl", parent, {style->flStyle, IDC_FIRST_STYLE, gTimeFlags});
+    });
 }
 
 INT CALLBACK ChipSizeToText(DWORD, DWORD, HFONT, char*)

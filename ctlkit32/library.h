@@ -1,6 +1,7 @@
 // What the library's own files share.
 #pragma once
 
+#include "common/export.h"
 #include "common/window.h"
 #include "ctlkit32/ctlkit32.h"
 

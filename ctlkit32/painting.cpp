@@ -132,9 +132,11 @@ BOOL WINAPI QzBitmapToScreen(HINSTANCE module, HDC dc, const char* bitmapName, B
 BOOL WINAPI QzDrawBitmap(HINSTANCE module, const DRAWITEMSTRUCT* item, const char* bitmap, BOOL pressed,
                          BOOL focus, BOOL blackFrame, BOOL enabled, BOOL stretch, int depth)
 {
-    if (!(GetDeviceCaps(item->hDC, RASTERCAPS) & RC_BITBLT))
-        return FALSE;
-    const RECT& r = item->rcItem;
-    return QzBitmapToScreen(module, item->hDC, bitmap, pressed, focus, blackFrame, enabled, r.left, r.top,
-                            Width(r), Height(r), SRCCOPY, stretch, depth);
+    return Exported(FALSE, {item}, [&] {
+        if (!(GetDeviceCaps(item->hDC, RASTERCAPS) & RC_BITBLT))
+            return FALSE;
+        const RECT& r = item->rcItem;
+        return QzBitmapToScreen(module, item->hDC, bitmap, pressed, focus, blackFrame, enabled, r.left, r.top,
+                                Width(r), Height(r), SRCCOPY, stretch, depth);
+    });
 }

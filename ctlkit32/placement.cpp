@@ -63,12 +63,12 @@ bool IsMainButtonDown()
 
 void WINAPI ScreenToClientRect(HWND window, RECT* rect)
 {
-    MapWindowRect(HWND_DESKTOP, window, rect);
+    Exported({rect}, [&] { MapWindowRect(HWND_DESKTOP, window, rect); });
 }
 
 void WINAPI ClientToScreenRect(HWND window, RECT* rect)
 {
-    MapWindowRect(window, HWND_DESKTOP, rect);
+    Exported({rect}, [&] { MapWindowRect(window, HWND_DESKTOP, rect); });
 }
 
 BOOL WINAPI CenterWindow(HWND window, HWND reference, int step)
@@ -101,11 +101,13 @@ HWND WINAPI ShowHideDlgItems(HWND dialog, int firstId, int showCommand)
 
 BOOL WINAPI GetMenuSizes(HWND dialog, int* left, int* width, int id)
 {
-    const HWND marker = GetDlgItem(dialog, id);
-    *left = WindowRectOf(marker).left - WindowRectOf(dialog).left;
-    *width = Width(WindowRectOf(dialog));
-    ShowWindow(marker, SW_HIDE);
-    return marker != nullptr;
+    return Exported(FALSE, {left, width}, [&] {
+        const HWND marker = GetDlgItem(dialog, id);
+        *left = WindowRectOf(marker).left - WindowRectOf(dialog).left;
+        *width = Width(WindowRectOf(dialog));
+        ShowWindow(marker, SW_HIDE);
+        return static_cast<BOOL>(marker != nullptr);
+    });
 }
 
 BOOL WINAPI InDlgItem(HWND dialog, int id)
@@ -124,6 +126,8 @@ BOOL WINAPI UnderLineControl(HWND dialog, HWND control, int leftOffset, int righ
 
 BOOL WINAPI TestMoveDlg(HWND dialog, int id, LPARAM mousePosition, POINT* offset)
 {
+    if (!offset)
+        return FALSE;
     const RECT outline = WindowRectOf(dialog);
     const int stripHeight = WindowRectOf(GetDlgItem(dialog, id)).bottom - outline.top;
     if (!FindMainWindow() || GET_Y_LPARAM(mousePosition) > stripHeight)

@@ -74,6 +74,17 @@ void OnProgressCommand(HWND dialog, int id)
         ShowWindow(dialog, SW_HIDE);
 }
 
+// Answers TRUE once `use` has had the record that the message points to, FALSE when there is none.
+template <class Use>
+BOOL WithProgress(LPARAM lParam, Use use)
+{
+    const auto* const info = reinterpret_cast<const ProgressInfo*>(lParam);
+    return Exported(FALSE, {info}, [&] {
+        use(*info);
+        return TRUE;
+    });
+}
+
 } // namespace
 
 LRESULT CALLBACK TimeWndProc(HWND time, UINT message, WPARAM wParam, LPARAM lParam)
@@ -81,7 +92,7 @@ LRESULT CALLBACK TimeWndProc(HWND time, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_CREATE: return CreateState(time, Bar{});
     case WM_DESTROY: FreeState(time); return 0;
-    case TIME_SETINFO: SetInfo(time, *reinterpret_cast<const ProgressInfo*>(lParam)); return TRUE;
+    case TIME_SETINFO: return WithProgress(lParam, [&](const ProgressInfo& info) { SetInfo(time, info); });
     case WM_PAINT: Paint(time); return 0;
     default: return DefWindowProcA(time, message, wParam, lParam);
     }
@@ -89,20 +100,26 @@ LRESULT CALLBACK TimeWndProc(HWND time, UINT message, WPARAM wParam, LPARAM lPar
 
 INT_PTR CALLBACK TimerRoutine(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG: OpenProgress(dialog, *reinterpret_cast<const ProgressInfo*>(lParam)); return TRUE;
-    case PROGRESS_UPDATE: ShowProgress(dialog, *reinterpret_cast<const ProgressInfo*>(lParam)); return TRUE;
-    case WM_COMMAND: OnProgressCommand(dialog, LOWORD(wParam)); return TRUE;
-    case PROGRESS_CLOSE:
-        DestroyWindow(dialog);
-        MessageBeep(MB_OK);
-        return TRUE;
-    default: return FALSE;
-    }
+    return Exported(FALSE, {}, [&]() -> INT_PTR {
+        switch (message) {
+        case WM_INITDIALOG:
+            return WithProgress(lParam, [&](const ProgressInfo& info) { OpenProgress(dialog, info); });
+        case PROGRESS_UPDATE:
+            return WithProgress(lParam, [&](const ProgressInfo& info) { ShowProgress(dialog, info); });
+        case WM_COMMAND: OnProgressCommand(dialog, LOWORD(wParam)); return TRUE;
+        case PROGRESS_CLOSE:
+            DestroyWindow(dialog);
+            MessageBeep(MB_OK);
+            return TRUE;
+        default: return FALSE;
+        }
+    });
 }
 
 HWND WINAPI CreateTimerDialog(HWND owner, const ProgressInfo* progress)
 {
-    return CreateDialogParamA(LibraryInstance(), "TimerRoutine", owner, TimerRoutine,
-                              reinterpret_cast<LPARAM>(progress));
+    return Exported(nullptr, {progress}, [&] {
+        return CreateDialogParamA(LibraryInstance(), "TimerRoutine", owner, TimerRoutine,
+                                  reinterpret_cast<LPARAM>(progress));
+    });
 }

@@ -77,7 +77,8 @@ INT_PTR PaintIfSwatch(HWND dialog, int id)
 LRESULT CALLBACK MouseProc(int code, WPARAM message, LPARAM details)
 {
     // The hook also runs in other processes, whose copy of the library has no dialog.
-    if (code == HC_ACTION && gPicker.dialog && OnMouse(message, *reinterpret_cast<MOUSEHOOKSTRUCT*>(details)))
+    if (code == HC_ACTION && gPicker.dialog && details &&
+        OnMouse(message, *reinterpret_cast<MOUSEHOOKSTRUCT*>(details)))
         return TRUE;
     return CallNextHookEx(nullptr, code, message, details);
 }

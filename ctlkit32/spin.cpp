@@ -2,6 +2,7 @@
 #include "ctlkit32/library.h"
 
 #include "common/guards.h"
+#include "common/numeric.h"
 #include "common/owner.h"
 #include "common/rect.h"
 
@@ -27,16 +28,21 @@ struct {
     int repeats; // at this interval
 } gHeld;
 
-int Stepped(HWND window)
+// A press looks only at the bound that it moves toward, so that a typed value beyond the other bound is
+// stepped from rather than thrown away. A repeat keeps the value within both.
+enum class Bounds { Ahead, Both };
+
+int Stepped(HWND window, Bounds checked)
 {
     const SpinInfo& spin = StateOf<SpinInfo>(window);
     const bool wraps = HasStyle(window, SPIN_WRAP_VALUES);
     const int64_t value = spin.value + int64_t{spin.step} * gHeld.direction;
-    if (value > spin.maximum)
+    const bool both = checked == Bounds::Both;
+    if ((both || gHeld.direction == UP) && value > spin.maximum)
         return wraps ? spin.minimum : spin.maximum;
-    if (value < spin.minimum)
+    if ((both || gHeld.direction == DOWN) && value < spin.minimum)
         return wraps ? spin.maximum : spin.minimum;
-    return static_cast<int>(value);
+    return Saturate(value);
 }
 
 int Middle(HWND window)
@@ -49,7 +55,7 @@ void Press(HWND window, int y)
     // Taking the focus makes the parent store a typed number, from which the step must start.
     SetFocus(window);
     gHeld = {window, y <= Middle(window) ? UP : DOWN, kFirstInterval, 0};
-    const int value = StateOf<SpinInfo>(window).value = Stepped(window);
+    const int value = StateOf<SpinInfo>(window).value = Stepped(window, Bounds::Ahead);
     InvalidateRect(window, nullptr, FALSE);
     NotifyParent(window, SPIN_CHANGED, value);
     SetTimer(window, kPauseTimer, HasStyle(window, SPIN_LONG_PAUSE) ? kLongPause : kFirstInterval, nullptr);
@@ -79,7 +85,7 @@ void Repeat(HWND window, UINT_PTR timer)
         gHeld.interval = std::max(gHeld.interval / 2, 1U);
         SetTimer(window, kRepeatTimer, gHeld.interval, nullptr);
     }
-    const int value = Stepped(window);
+    const int value = Stepped(window, Bounds::Both);
     NotifyParent(window, SPIN_CHANGED, value);
     StateOf<SpinInfo>(window).value = value;
 }
@@ -121,7 +127,13 @@ LRESULT CALLBACK SpinWndProc(HWND spin, UINT message, WPARAM wParam, LPARAM lPar
         Release(spin);
         FreeState(spin);
         return 0;
-    case SPIN_SETINFO: StateOf<SpinInfo>(spin) = *reinterpret_cast<const SpinInfo*>(lParam); return TRUE;
+    case SPIN_SETINFO: {
+        const auto* const info = reinterpret_cast<const SpinInfo*>(lParam);
+        return Exported(FALSE, {info}, [&] {
+            StateOf<SpinInfo>(spin) = *info;
+            return TRUE;
+        });
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: Press(spin, GET_Y_LPARAM(lParam)); return 0;
     case WM_LBUTTONUP: Release(spin); return 0;

@@ -1,6 +1,7 @@
 // Questions about files, drives and the default printer.
 #include "ctlkit32/ctlkit32.h"
 
+#include "common/export.h"
 #include "common/path.h"
 #include "gdx32/gdx32.h"
 
@@ -40,54 +41,65 @@ char* CutAtComma(char* text)
 
 } // namespace
 
+// A missing path has no directory part, which counts as no existing directory.
 FileCheck WINAPI CheckFileName(const char* path)
 {
-    if (!HasDirectory(path))
-        return FILECHECK_BAD_DIRECTORY;
-    const DWORD attributes = GetFileAttributesA(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return FILECHECK_OK;
-    if (attributes & FILE_ATTRIBUTE_READONLY)
-        return FILECHECK_READ_ONLY;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return FILECHECK_UNWRITABLE;
-    // A file whose only attributes are unknown ones, such as "compressed", exists all the same.
-    return (attributes & FILE_ATTRIBUTE_ARCHIVE) || !(attributes & kSpecialFile) ? FILECHECK_EXISTS
-                                                                                 : FILECHECK_UNWRITABLE;
+    return Exported(FILECHECK_BAD_DIRECTORY, {path}, [&] {
+        if (!HasDirectory(path))
+            return FILECHECK_BAD_DIRECTORY;
+        const DWORD attributes = GetFileAttributesA(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            return FILECHECK_OK;
+        if (attributes & FILE_ATTRIBUTE_READONLY)
+            return FILECHECK_READ_ONLY;
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            return FILECHECK_UNWRITABLE;
+        // A file whose only attributes are unknown ones, such as "compressed", exists all the same.
+        return (attributes & FILE_ATTRIBUTE_ARCHIVE) || !(attributes & kSpecialFile) ? FILECHECK_EXISTS
+                                                                                     : FILECHECK_UNWRITABLE;
+    });
 }
 
 FileCheck WINAPI CheckReadFileName(const char* path)
 {
-    if (!HasDirectory(path))
-        return FILECHECK_BAD_DIRECTORY;
-    const DWORD attributes = GetFileAttributesA(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return FILECHECK_MISSING;
-    return attributes & kSpecialFile ? FILECHECK_UNREADABLE : FILECHECK_OK;
+    return Exported(FILECHECK_BAD_DIRECTORY, {path}, [&] {
+        if (!HasDirectory(path))
+            return FILECHECK_BAD_DIRECTORY;
+        const DWORD attributes = GetFileAttributesA(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            return FILECHECK_MISSING;
+        return attributes & kSpecialFile ? FILECHECK_UNREADABLE : FILECHECK_OK;
+    });
 }
 
 int WINAPI CountDiskDrives()
 {
-    int count = 0;
-    for (char drive = 'C'; drive <= 'Z'; ++drive)
-        count += IsDirectory(DriveRoot(drive));
-    return count;
+    return Exported(0, {}, [] {
+        int count = 0;
+        for (char drive = 'C'; drive <= 'Z'; ++drive)
+            count += IsDirectory(DriveRoot(drive));
+        return count;
+    });
 }
 
 BOOL WINAPI IsNetworkCapable()
 {
-    for (char drive = 'A'; drive <= 'Z'; ++drive) {
-        if (ZelGetDriveType(DriveRoot(drive).c_str()) == DRIVE_REMOTE)
-            return TRUE;
-    }
-    return FALSE;
+    return Exported(FALSE, {}, [] {
+        for (char drive = 'A'; drive <= 'Z'; ++drive) {
+            if (ZelGetDriveType(DriveRoot(drive).c_str()) == DRIVE_REMOTE)
+                return TRUE;
+        }
+        return FALSE;
+    });
 }
 
 BOOL WINAPI GetPrintDevNames(char* buffer, int size, char** driver, char** device, char** port)
 {
-    GetProfileStringA("windows", "device", ",", buffer, size);
-    *device = buffer;
-    *driver = CutAtComma(*device);
-    *port = CutAtComma(*driver);
-    return **device && **driver && **port;
+    return Exported(FALSE, {buffer, driver, device, port}, [&] {
+        GetProfileStringA("windows", "device", ",", buffer, size);
+        *device = buffer;
+        *driver = CutAtComma(*device);
+        *port = CutAtComma(*driver);
+        return static_cast<BOOL>(**device && **driver && **port);
+    });
 }

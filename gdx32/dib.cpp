@@ -1,4 +1,5 @@
 // Transfers between device contexts and device-independent bitmaps.
+#include "common/export.h"
 #include "gdx32/gdx32.h"
 #include "gdx32/state.h"
 #include "gdx32/transfer.h"
@@ -129,35 +130,43 @@ int WINAPI ZelStretchDIBits(HDC dc, int x, int y, int width, int height, int sou
                             int sourceWidth, int sourceHeight, const void* bits, const BITMAPINFO* info, UINT,
                             DWORD)
 {
-    return DrawDib(dc, MapArea(dc, {x, y, width, height}),
-                   MapArea(dc, {sourceX, sourceY, sourceWidth, sourceHeight}), bits, *info);
+    return Exported(0, {bits, info}, [&] {
+        return DrawDib(dc, MapArea(dc, {x, y, width, height}),
+                       MapArea(dc, {sourceX, sourceY, sourceWidth, sourceHeight}), bits, *info);
+    });
 }
 
 int WINAPI ZelSetDIBitsToDevice(HDC dc, int x, int y, DWORD, DWORD, int sourceX, int sourceY, UINT,
                                 UINT lines, const void* bits, const BITMAPINFO* info, UINT)
 {
-    POINT origin = MapPoint(dc, x, y);
-    LPtoDP(dc, &origin, 1);
-    // A size that is taken to logical units and back can be a pixel off, which would repeat or drop a row.
-    const InDevicePixels unmapped{dc};
-    const int width = info->bmiHeader.biWidth;
-    return DrawDib(dc, {origin.x, origin.y, width, RowCount(info->bmiHeader)},
-                   {sourceX, sourceY, width, static_cast<int>(lines)}, bits, *info);
+    return Exported(0, {bits, info}, [&] {
+        POINT origin = MapPoint(dc, x, y);
+        LPtoDP(dc, &origin, 1);
+        // A size that is taken to logical units and back can be a pixel off, which would repeat or drop a
+        // row.
+        const InDevicePixels unmapped{dc};
+        const int width = info->bmiHeader.biWidth;
+        return DrawDib(dc, {origin.x, origin.y, width, RowCount(info->bmiHeader)},
+                       {sourceX, sourceY, width, static_cast<int>(lines)}, bits, *info);
+    });
 }
 
 int WINAPI ZelGetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info,
                         UINT usage)
 {
-    if (bits && info->bmiHeader.biBitCount == 32)
-        return Read32BitLines(dc, bitmap, start, lines, static_cast<RGBQUAD*>(bits), *info);
-    const int read = GetDIBits(dc, bitmap, start, lines, bits, info, usage);
-    if (read || !bits)
-        return read;
+    // Without bits, GetDIBits only fills in the header.
+    return Exported(0, {info}, [&] {
+        if (bits && info->bmiHeader.biBitCount == 32)
+            return Read32BitLines(dc, bitmap, start, lines, static_cast<RGBQUAD*>(bits), *info);
+        const int read = GetDIBits(dc, bitmap, start, lines, bits, info, usage);
+        if (read || !bits)
+            return read;
 
-    auto* row = static_cast<BYTE*>(bits);
-    for (UINT line = start; line < lines; ++line, row += RowBytes(info->bmiHeader)) {
-        if (!GetDIBits(dc, bitmap, line, 1, row, info, usage))
-            return 0;
-    }
-    return start < lines;
+        auto* row = static_cast<BYTE*>(bits);
+        for (UINT line = start; line < lines; ++line, row += RowBytes(info->bmiHeader)) {
+            if (!GetDIBits(dc, bitmap, line, 1, row, info, usage))
+                return 0;
+        }
+        return static_cast<int>(start < lines);
+    });
 }

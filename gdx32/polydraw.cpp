@@ -1,4 +1,5 @@
 // Paths of lines and beziers: flattened in software, then stroked or filled with plain GDI.
+#include "common/export.h"
 #include "common/guards.h"
 #include "gdx32/scratch_array.h"
 #include "gdx32/state.h"
@@ -232,32 +233,13 @@ private:
     bool filled_ = true;
 };
 
-} // namespace
-
-BOOL WINAPI ZelPolydraw(HDC dc, const POINT* points, const BYTE* types, int count)
+BOOL FillPath(HDC dc, const Path& path, int fillType, const LOGBRUSH& brush, const LOGPEN& pen)
 {
-    const XFORM* const transform = FindTransform(dc);
-    if (!transform)
-        return FALSE;
-    if (count > 0) {
-        Stroker stroker{dc};
-        const POINT end = Flatten(dc, *transform, {points, types, count}, gState.curveSteps, stroker);
-        MoveToEx(dc, end.x, end.y, nullptr);
-    }
-    return TRUE;
-}
-
-BOOL WINAPI ZelFillPolyBezier(HDC dc, const POINT* points, const BYTE* types, int count, int, int fillType,
-                              RECT, LOGBRUSH brush, LOGPEN pen)
-{
-    if (count <= 0 || !points)
-        return TRUE;
     const XFORM* const transform = FindTransform(dc);
     if (!transform)
         return FALSE;
     SetPolyFillMode(dc, fillType == ZEL_FILL_WINDING ? WINDING : ALTERNATE);
 
-    const Path path{points, types, count};
     const PathSize size = Measure(path);
     const int steps = std::min(gState.curveSteps, (kBatchPoints - 1) / std::max(size.longestFigure, 1));
     if (steps < kFewestCurveSteps)
@@ -265,7 +247,7 @@ BOOL WINAPI ZelFillPolyBezier(HDC dc, const POINT* points, const BYTE* types, in
 
     // The extra point and figure are the start of a path that has no move of its own.
     const std::uint64_t cubics = size.bezierPoints / kCubicPoints;
-    Filler filler{dc, 1 + cubics * steps + count, 1u + size.moves};
+    Filler filler{dc, 1 + cubics * steps + path.count, 1u + size.moves};
     const OwnedBrush ownBrush{CreateBrushIndirect(&brush)};
     const OwnedPen ownPen{CreatePenIndirect(&pen)};
     if (!filler || !ownBrush || !ownPen)
@@ -274,4 +256,32 @@ BOOL WINAPI ZelFillPolyBezier(HDC dc, const POINT* points, const BYTE* types, in
     const Selected selectedPen{dc, ownPen.Get()};
     Flatten(dc, *transform, path, steps, filler);
     return filler.Finish();
+}
+
+} // namespace
+
+BOOL WINAPI ZelPolydraw(HDC dc, const POINT* points, const BYTE* types, int count)
+{
+    return Exported(FALSE, {points, types}, [&] {
+        const XFORM* const transform = FindTransform(dc);
+        if (!transform)
+            return FALSE;
+        if (count > 0) {
+            Stroker stroker{dc};
+            const POINT end = Flatten(dc, *transform, {points, types, count}, gState.curveSteps, stroker);
+            MoveToEx(dc, end.x, end.y, nullptr);
+        }
+        return TRUE;
+    });
+}
+
+BOOL WINAPI ZelFillPolyBezier(HDC dc, const POINT* points, const BYTE* types, int count, int, int fillType,
+                              RECT, LOGBRUSH brush, LOGPEN pen)
+{
+    // Without points there is nothing to draw, which counts as done.
+    if (count <= 0 || !points)
+        return TRUE;
+    return Exported(FALSE, {types}, [&] {
+        return FillPath(dc, {points, types, count}, fillType, brush, pen);
+    });
 }

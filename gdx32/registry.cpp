@@ -1,4 +1,5 @@
 // The registry of device contexts, with the page and the world transform of each.
+#include "common/export.h"
 #include "gdx32/gdx32.h"
 #include "gdx32/transform.h"
 
@@ -143,8 +144,10 @@ int WINAPI ZelPageUnitsSet(HDC dc, float width, float height, int unit, int, int
 
 void WINAPI ZelPageUnitsGet(HDC dc, PageUnits* units)
 {
-    const Slot* const slot = FindSlot(dc);
-    *units = slot ? slot->page : PageUnits{};
+    Exported({units}, [&] {
+        const Slot* const slot = FindSlot(dc);
+        *units = slot ? slot->page : PageUnits{};
+    });
 }
 
 int WINAPI ZelPageSizeSet(HDC dc, int width, int height)
@@ -158,10 +161,12 @@ int WINAPI ZelPageSizeSet(HDC dc, int width, int height)
 
 int WINAPI ZelPageSizeGet(HDC dc, SIZE* size)
 {
-    PageUnits page;
-    ZelPageUnitsGet(dc, &page);
-    *size = {page.pageWidth, page.pageHeight};
-    return page.pageHeight;
+    return Exported(0, {size}, [&] {
+        PageUnits page;
+        ZelPageUnitsGet(dc, &page);
+        *size = {page.pageWidth, page.pageHeight};
+        return page.pageHeight;
+    });
 }
 
 BOOL WINAPI ZelSetGraphicsMode(HDC dc, int mode)

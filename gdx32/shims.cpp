@@ -1,4 +1,5 @@
 // Thin stand-ins for system calls.
+#include "common/export.h"
 #include "gdx32/gdx32.h"
 
 namespace {
@@ -14,9 +15,10 @@ BOOL MakeInclusive(BOOL found, RECT& rect)
 
 } // namespace
 
+// Without a buffer the answer is the length that one needs.
 DWORD WINAPI ZelGetCurrentDirectory(DWORD length, char* buffer)
 {
-    return GetCurrentDirectoryA(length, buffer);
+    return Exported(0, {length ? buffer : ""}, [&] { return GetCurrentDirectoryA(length, buffer); });
 }
 
 UINT WINAPI ZelGetDriveType(const char* root)
@@ -32,27 +34,29 @@ BOOL WINAPI ZelBeep(DWORD, DWORD)
 
 HPEN WINAPI ZelExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD, const DWORD*)
 {
-    return CreatePen(static_cast<int>(style), static_cast<int>(width), brush->lbColor);
+    return Exported(nullptr, {brush}, [&] {
+        return CreatePen(static_cast<int>(style), static_cast<int>(width), brush->lbColor);
+    });
 }
 
 BOOL WINAPI ZelGetTextExtentPoint32(HDC dc, const char* text, int count, SIZE* size)
 {
-    return GetTextExtentPointA(dc, text, count, size);
+    return Exported(FALSE, {text, size}, [&] { return GetTextExtentPointA(dc, text, count, size); });
 }
 
 BOOL WINAPI ZelGetCharWidth32(HDC dc, UINT first, UINT last, int* widths)
 {
-    return GetCharWidthA(dc, first, last, widths);
+    return Exported(FALSE, {widths}, [&] { return GetCharWidthA(dc, first, last, widths); });
 }
 
 BOOL WINAPI ZelGetClientRect(HWND window, RECT* rect)
 {
-    return MakeInclusive(GetClientRect(window, rect), *rect);
+    return Exported(FALSE, {rect}, [&] { return MakeInclusive(GetClientRect(window, rect), *rect); });
 }
 
 BOOL WINAPI ZelGetWindowRect(HWND window, RECT* rect)
 {
-    return MakeInclusive(GetWindowRect(window, rect), *rect);
+    return Exported(FALSE, {rect}, [&] { return MakeInclusive(GetWindowRect(window, rect), *rect); });
 }
 
 int WINAPI ZelSetArcDirection(HDC, int)

@@ -1,5 +1,6 @@
 #include "prof32/prof32.h"
 
+#include "common/export.h"
 #include "common/file.h"
 
 #include <shlobj.h>
@@ -113,6 +114,25 @@ bool WritePrivateValue(const char* section, const char* key, const char* value)
     return WriteValue(file.Current(), section, key, value);
 }
 
+// Writes over the file where it is, as programs that know no better do: a failure part way loses the old
+// contents, so this is only for a target that cannot be replaced.
+bool WriteInPlace(const char* path, ByteSpan bytes)
+{
+    const OwnedFile file{CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (!file)
+        return false;
+    for (size_t done = 0; done < bytes.size();) {
+        DWORD written = 0;
+        if (!WriteFile(file.Get(), bytes.data() + done, NextTransfer(bytes.size() - done), &written,
+                       nullptr) ||
+            written == 0)
+            return false;
+        done += written;
+    }
+    return SetEndOfFile(file.Get()) && FlushFileBuffers(file.Get());
+}
+
 } // namespace
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, void*)
@@ -135,41 +155,60 @@ int WINAPI GetProInt(const char* section, const char* key)
 const char* WINAPI GetProStr(const char* section, const char* key)
 {
     static char value[256];
-    // The section or the key may be the previous answer.
-    char found[sizeof value];
-    const DWORD length =
-        GetPrivateProfileStringA(section, key, "", found, sizeof found, ProfileFileName().c_str());
-    CopyText(value, {found, length});
-    return value;
+    return Exported(value, {}, [&] {
+        // The section or the key may be the previous answer.
+        char found[sizeof value];
+        const DWORD length =
+            GetPrivateProfileStringA(section, key, "", found, sizeof found, ProfileFileName().c_str());
+        CopyText(value, {found, length});
+        return value;
+    });
 }
 
 BOOL WINAPI WriteProInt(const char* section, const char* key, int value, BOOL isSigned)
 {
-    if (value == PRO_NO_VALUE && isSigned == TRUE)
-        return WriteProStr(section, key, nullptr);
-    const std::string text = isSigned ? std::to_string(value) : std::to_string(static_cast<unsigned>(value));
-    return WriteProStr(section, key, text.c_str());
+    return Exported(FALSE, {}, [&] {
+        if (value == PRO_NO_VALUE && isSigned == TRUE)
+            return WriteProStr(section, key, nullptr);
+        const std::string text =
+            isSigned ? std::to_string(value) : std::to_string(static_cast<unsigned>(value));
+        return WriteProStr(section, key, text.c_str());
+    });
 }
 
 BOOL WINAPI WriteProStr(const char* section, const char* key, const char* value)
 {
-    if (gUsePublicFile)
-        return WriteValue(kPublicFile, section, key, value);
-    return WritePrivateValue(section, key, value);
+    return Exported(FALSE, {}, [&] {
+        if (gUsePublicFile)
+            return WriteValue(kPublicFile, section, key, value);
+        return WritePrivateValue(section, key, value);
+    });
 }
 
 UINT WINAPI ReadBinary(const char* path, void* buffer, UINT size)
 {
-    const InputFile file{path};
-    if (!file)
-        return 0;
-    if (!buffer)
-        return kReadableAnswer;
-    const auto count = static_cast<UINT>(std::min<uint64_t>(size, file.Size()));
-    return file.ReadAt(0, buffer, count) ? count : 0;
+    return Exported(0, {path}, [&] {
+        // A backup or a synchronising program may hold the file open for writing; that is no reason to take
+        // it for missing.
+        const InputFile file{path, WhileReading::OthersMayWrite};
+        if (!file)
+            return 0u;
+        if (!buffer)
+            return kReadableAnswer;
+        const auto count = static_cast<UINT>(std::min<uint64_t>(size, file.Size()));
+        return file.ReadAt(0, buffer, count) ? count : 0;
+    });
 }
 
 BOOL WINAPI WriteBinary(const char* path, const void* buffer, UINT size)
 {
-    return WriteWholeFile(path, {static_cast<const uint8_t*>(buffer), size});
+    return Exported(FALSE, {path, buffer}, [&] {
+        const ByteSpan bytes{static_cast<const uint8_t*>(buffer), size};
+        ReplacingFile file{path};
+        if (file.Write(bytes) && file.Commit())
+            return TRUE;
+        // A file that another program holds open, or one in a folder that takes no new file, can still be
+        // written where it is.
+        return static_cast<BOOL>(file.ReplaceRefused() && WriteInPlace(path, bytes));
+    });
 }

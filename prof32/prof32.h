@@ -23,9 +23,12 @@ BOOL WINAPI WriteProInt(const char* section, const char* key, int value, BOOL is
 // A null value deletes the key.
 BOOL WINAPI WriteProStr(const char* section, const char* key, const char* value);
 
-// The number of bytes read, 0 when the file cannot be opened. Without a buffer, 4 when it can.
+// The number of bytes read, 0 when the file cannot be opened. Without a buffer, 4 when it can. Another
+// program may be writing the file meanwhile.
 UINT WINAPI ReadBinary(const char* path, void* buffer, UINT size);
-// A failed write leaves the old file as it was.
+// A failed write leaves the old file as it was, but for one that cannot be replaced: one that another program
+// holds open, or one in a folder that takes no new file. That is written where it is, once the bytes have
+// been written beside it where that was possible.
 BOOL WINAPI WriteBinary(const char* path, const void* buffer, UINT size);
 
 } // extern "C"

@@ -9,12 +9,16 @@ namespace {
 constexpr char kSection[] = "Font Substitutions";
 constexpr size_t kMaxKeyLength = 79;
 
-// Font names come out of imported files, and must not be able to start a line, a value or a section.
+// Font names come out of imported files, and must not be able to start a line, a section or a comment, or
+// end the key. Brackets and semicolons are special only where a line starts, and faces such as "Foo [Old]"
+// have them further on.
 std::string KeyOf(const std::string& font)
 {
     std::string key = font.substr(0, kMaxKeyLength);
     std::ranges::replace_if(
-        key, [](unsigned char c) { return c < ' ' || c == '=' || c == '[' || c == ';'; }, '_');
+        key, [](unsigned char c) { return c < ' ' || c == '='; }, '_');
+    if (key.starts_with('[') || key.starts_with(';'))
+        key[0] = '_';
     return key;
 }
 

@@ -7,7 +7,9 @@
 #include "lvdesk/print/queue_file.h"
 #include "tests/app/queue_dialog.h"
 
+#include <functional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -111,6 +113,42 @@ TEST(PrintQueue, KeepsPendingJobsAndAsksBeforeAnythingIsOverwritten)
     EXPECT_FALSE(app.HasDialog());
     EXPECT_FALSE(FileExists("PQUEUE.ZEL"));
     EXPECT_EQ(FileText("a.tga"), "older");
+}
+
+TEST(PrintQueue, SaysWhatKeepsATargetFromBeingWrittenBeforeAskingToOverwrite)
+{
+    const OnExit writable{[] { SetFileAttributesA("ro.tga", FILE_ATTRIBUTE_NORMAL); }};
+    SaveScene("a.wsc");
+    CreateDirectoryA("gone", nullptr);
+    const std::string folder = ToUpper(CurrentDirectory());
+    Program app{{"ZELTESTPRINT=1"}};
+    const QueueDialog queue{app};
+    queue.Add(IDC_QUEUE_ADD_SCENE, "a.wsc");
+    const std::tuple<const char*, std::function<void()>, std::string> cases[] = {
+        {"ro.tga",
+         [] {
+             PutTextFile("ro.tga", "old");
+             SetFileAttributesA("ro.tga", FILE_ATTRIBUTE_READONLY);
+         },
+         "'RO.TGA' is a Read Only File.\nIt can not be written over.\nPlease retry."},
+        {"dir.tga", [] { CreateDirectoryA("dir.tga", nullptr); },
+         "'DIR.TGA'\nA Directory or Special file with this\nname Already Exists. Please retry."},
+        // The program's current folder is now that one, which only the host can take away.
+        {"gone\\new.tga", [] { ASSERT_EQ(RunHostCommand("rmdir gone").status, 0); },
+         "'" + folder + "\\GONE\\' is an Invalid Directory.\nPlease retry."},
+    };
+    for (const auto& [name, spoil, complaint] : cases) {
+        queue.EditSelected();
+        const ProgramDialog target = app.Dialog("Target Image").Press(IDC_TARGET_BROWSE);
+        app.ChooseFile(name);
+        target.Press(IDOK);
+        spoil();
+        queue.Press(IDOK);
+        EXPECT_EQ(app.AnswerBox(), complaint) << name;
+        EXPECT_EQ(app.FrontDialog(), queue) << name;
+    }
+    EXPECT_EQ(FileText("ro.tga"), "old");
+    queue.Press(IDCANCEL);
 }
 
 TEST(PrintQueue, TheProgramStaysOpenWhileAJobRuns)

@@ -16,6 +16,16 @@ TEST(FontSubstitutes, GoToThePrivateFileAndAnEmptyValueIsNone)
     EXPECT_EQ(GetFontSubstitute("Lost Roman"), std::nullopt);
 }
 
+TEST(FontSubstitutes, AFaceNameIsTheKeyBracketsAndSemicolonsIncluded)
+{
+    for (const std::string name : {"Foo [Old]", "Bar; Condensed"}) {
+        EXPECT_TRUE(WriteFontSubstitute(name, "Arial")) << name;
+        EXPECT_STREQ(GetProStr("Font Substitutions", name.c_str()), "Arial") << name;
+        EXPECT_EQ(GetFontSubstitute(name), "Arial") << name;
+        WriteFontSubstitute(name, "");
+    }
+}
+
 TEST(FontSubstitutes, ANameCannotWriteOtherEntries)
 {
     const std::string name = "x\r\n[Injected]\r\nkey=1";

@@ -60,6 +60,22 @@ TEST(ReplacingFile, KeepsTheAttributesOfTheFileItReplaces)
     SetFileAttributesA("A.DAT", FILE_ATTRIBUTE_NORMAL);
 }
 
+TEST(ReplacingFile, TheReplacementKeepsTheMarksOfTheUserAndIsDueForBackup)
+{
+    // Wine reports every file as archived, so the rule is checked on its own.
+    constexpr DWORD kHidden = FILE_ATTRIBUTE_HIDDEN;
+    constexpr DWORD kSystem = FILE_ATTRIBUTE_SYSTEM;
+    constexpr DWORD kArchive = FILE_ATTRIBUTE_ARCHIVE;
+    constexpr DWORD kNotIndexed = FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    for (const auto& [old, replacement] :
+         {std::pair{DWORD{FILE_ATTRIBUTE_NORMAL}, kArchive},
+          {kHidden, kHidden | kArchive},
+          {kSystem | kNotIndexed, kSystem | kNotIndexed | kArchive},
+          {kHidden | kArchive, kHidden | kArchive},
+          {DWORD{FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE}, kArchive}})
+        EXPECT_EQ(AttributesOfReplacement(old), replacement) << std::hex << old;
+}
+
 TEST(NewFile, NeverTakesTheNameOfAnother)
 {
     std::vector<std::string> made;

@@ -40,6 +40,11 @@ TEST(Spin, StepsAndStopsOrWrapsAtItsBounds)
         {{0, 0, 100, 5}, 0, kLower, 0},
         {{0, 0, 100, 5}, SPIN_WRAP_VALUES, kLower, 100},
         {{INT_MAX, 0, INT_MAX, 1}, 0, kUpper, INT_MAX},
+        // A typed value beyond one bound: a press toward the other steps from it.
+        {{150, 0, 100, 1}, 0, kLower, 149},
+        {{150, 0, 100, 1}, SPIN_WRAP_VALUES, kLower, 149},
+        {{150, 0, 100, 1}, 0, kUpper, 100},
+        {{-7, 0, 100, 1}, SPIN_WRAP_VALUES, kUpper, -6},
     };
     const TestWindow parent;
     for (const auto& [info, style, y, expected] : cases) {

@@ -6,6 +6,7 @@
 #include "tests/ctlkit32/test_window.h"
 #include "tests/support/host.h"
 #include "tests/support/import_patch.h"
+#include "tests/support/null_calls.h"
 #include "tests/support/picture.h"
 
 namespace {
@@ -225,6 +226,61 @@ TEST(BitmapButton, ShowsTheImageOfItsStateInARoundedFrame)
                                  TRUE, 1));
     EXPECT_EQ(canvas.At(30, 22), RGB(255, 0, 0));
     EXPECT_EQ(canvas.At(30, 36), RGB(0, 255, 0));
+}
+
+// Other programs call the exports too, and a null where an address belongs must cost them no more than a
+// failed call. That includes the records that the controls are sent.
+TEST(Exports, AnswerTheirFailureForANullPointer)
+{
+    const TestWindow parent;
+    const OwnedWindow spin{parent.Add(SPIN_CLASS, 0, {0, 0, 14, 20})};
+    const OwnedWindow chip{parent.Add(CHIP_CLASS, 0, {20, 0, 34, 14}, 2)};
+    const OwnedWindow time{parent.Add(TIME_CLASS, 0, {40, 0, 140, 20}, 3)};
+    const OwnedWindow field{parent.Add("EDIT", 0, {0, 40, 100, 60}, 4)};
+    const ProgressInfo progress{parent, "Title", "Text", 0, 0, 0};
+    const OwnedWindow progressDialog{CreateTimerDialog(parent, &progress)};
+    const WindowDC dc = BorrowDC(parent);
+    char buffer[80];
+    char* part;
+    const auto module = GetModuleHandleA(nullptr);
+    const auto send = [](HWND window, UINT message) { return SendMessageA(window, message, 0, 0); };
+    ExpectFailures({
+        {"ScreenToClientRect", [&] { return ScreenToClientRect(parent, nullptr), INT_PTR{0}; }, 0},
+        {"ClientToScreenRect", [&] { return ClientToScreenRect(parent, nullptr), INT_PTR{0}; }, 0},
+        {"GetMenuSizes", [&] { return INT_PTR{GetMenuSizes(parent, nullptr, nullptr, 4)}; }, 0},
+        {"TestMoveDlg", [&] { return INT_PTR{TestMoveDlg(parent, 4, 0, nullptr)}; }, 0},
+        {"TestSetDlgItemText", [&] { return INT_PTR{TestSetDlgItemText(parent, 4, nullptr)}; }, 0},
+        {"GetUnitName", [&] { return INT_PTR{GetUnitName(parent, 1, nullptr)}; }, 0},
+        {"SecondsToTime", [&] { return reinterpret_cast<INT_PTR>(SecondsToTime(5, nullptr)); }, 0},
+        {"LimitPath", [&] { return INT_PTR{LimitPath(parent, nullptr, 4, nullptr)}; }, 0},
+        {"CheckFileName", [&] { return INT_PTR{CheckFileName(nullptr)}; }, FILECHECK_BAD_DIRECTORY},
+        {"CheckReadFileName", [&] { return INT_PTR{CheckReadFileName(nullptr)}; }, FILECHECK_BAD_DIRECTORY},
+        {"GetPrintDevNames buffer",
+         [&] { return INT_PTR{GetPrintDevNames(nullptr, sizeof buffer, &part, &part, &part)}; }, 0},
+        {"GetPrintDevNames parts",
+         [&] { return INT_PTR{GetPrintDevNames(buffer, sizeof buffer, nullptr, nullptr, nullptr)}; }, 0},
+        {"LoadCustomColors", [&] { return LoadCustomColors(nullptr), INT_PTR{0}; }, 0},
+        {"SaveCustomColors", [&] { return INT_PTR{SaveCustomColors(nullptr)}; }, 0},
+        {"CreateTimerDialog", [&] { return reinterpret_cast<INT_PTR>(CreateTimerDialog(parent, nullptr)); },
+         0},
+        {"QzDrawBitmap", [&] { return INT_PTR{QzDrawBitmap(module, nullptr, "NONE", 0, 0, 0, 1, 0, 1)}; }, 0},
+        {"QzBitmapToScreen",
+         [&] {
+             return INT_PTR{
+                 QzBitmapToScreen(module, dc.Get(), nullptr, 0, 0, 0, 1, 0, 0, 20, 20, SRCCOPY, 0, 1)};
+         },
+         0},
+        {"GetControlItems", [&] { return GetControlItems(nullptr, nullptr), INT_PTR{0}; }, 0},
+        {"ChipStyle", [&] { return INT_PTR{ChipStyle(parent, nullptr)}; }, 0},
+        {"SpinStyle", [&] { return INT_PTR{SpinStyle(parent, nullptr)}; }, 0},
+        {"LineStyle", [&] { return INT_PTR{LineStyle(parent, nullptr)}; }, 0},
+        {"TimeStyle", [&] { return INT_PTR{TimeStyle(parent, nullptr)}; }, 0},
+        {"SPIN_SETINFO", [&] { return INT_PTR{send(spin.Get(), SPIN_SETINFO)}; }, 0},
+        {"CHIP_SETINFO", [&] { return INT_PTR{send(chip.Get(), CHIP_SETINFO)}; }, 0},
+        {"TIME_SETINFO", [&] { return INT_PTR{send(time.Get(), TIME_SETINFO)}; }, 0},
+        {"PROGRESS_UPDATE", [&] { return INT_PTR{send(progressDialog.Get(), PROGRESS_UPDATE)}; }, 0},
+    });
+    EXPECT_EQ(CustomControlInfoA(nullptr), 4u) << "a null asks only for the number";
 }
 
 } // namespace

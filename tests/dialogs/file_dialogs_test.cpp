@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -85,6 +86,48 @@ TEST_F(FileDialogs, SaveAsksBeforeOverwritingAndRemembersAnObjectFile)
     EXPECT_EQ(GetSaveSceneName(scene.Get(), true), here + "old.wob");
     EXPECT_EQ(boxes.Texts(), Texts(2, "'old.wob' already exists.\nOverwrite?"));
     EXPECT_EQ(GetSaveSceneName(scene.Get(), true), here + "part.wob");
+}
+
+TEST_F(FileDialogs, SaveSaysSoWhenTheChosenFolderHasGoneSince)
+{
+    const std::string folder = here + "work";
+    // A folder that is current can only be taken away by the host.
+    const auto remove = [&] { ASSERT_EQ(RunHostCommand("rmdir '" + HostPath(folder) + "'").status, 0); };
+    const auto replace = [&] {
+        remove();
+        PutTextFile(folder, "a file");
+    };
+    const struct {
+        const char* how;
+        std::function<void()> spoil;
+        const char* enter; // before the spoil: a folder to move to
+        const char* name;
+    } cases[] = {
+        {"moved to, then removed", remove, "work", "new.wsc"},
+        {"moved to, then replaced by a file", replace, "work", "new.wsc"},
+        {"named with the file, removed", remove, nullptr, "work\\new.wsc"},
+        {"named with the file, replaced by a file", replace, nullptr, "WORK\\new.wsc"},
+    };
+    for (const auto& [how, spoil, enter, name] : cases) {
+        SetCurrentDirectoryA(here.c_str());
+        DeleteFileA("work");
+        CreateDirectoryA("work", nullptr);
+        const OwnedWindow scene{CreateWindowA("Static", (here + "plan.wsc").c_str(), WS_POPUP, 0, 0, 800, 600,
+                                              nullptr, nullptr, nullptr, nullptr)};
+        const MessageBoxes boxes;
+        const DialogScript user{[&](HWND dialog) {
+            if (enter)
+                Confirm(dialog, enter);
+            spoil();
+            Confirm(dialog, name);
+            EXPECT_TRUE(IsWindowVisible(dialog)) << how;
+        }};
+        EXPECT_EQ(GetSaveSceneName(scene.Get(), false), std::nullopt) << how;
+        EXPECT_EQ(boxes.Texts(), Texts{"'" + ToLower(folder) + "\\' is an Invalid Directory.\nPlease retry."})
+            << how;
+    }
+    SetCurrentDirectoryA(here.c_str());
+    DeleteFileA("work");
 }
 
 UINT WINAPI EveryDriveIsACd(const char*)
@@ -412,6 +455,21 @@ TEST(FontSubstitution, OffersTheTrueTypeFamiliesInTheSystemsOrderFromTheFirst)
     }};
     EXPECT_EQ(AskFontSubstitute("NOSUCHFONT"), families[0]);
     EXPECT_EQ(offered, families);
+}
+
+TEST(CommonDialogs, AFontSubstituteThatCannotBeKeptIsToldOfAndStillUsed)
+{
+    const ImportPatch refuse{"WritePrivateProfileStringA", FailSettingsWrite, "prof32"};
+    const MessageBoxes boxes;
+    const DialogScript user{[](HWND dialog) {
+        EXPECT_EQ(ItemText(dialog, IDC_MISSING_FONT), "Lost Roman");
+        EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_KEEP_SUBSTITUTE), BST_CHECKED);
+        Press(dialog, IDOK);
+    }};
+    EXPECT_NE(AskFontSubstitute("Lost Roman"), "Lost Roman");
+    EXPECT_EQ(boxes.Texts(), Texts{"'ORVLUM.INI' file could not be written!"});
+    EXPECT_EQ(GetFontSubstitute("Lost Roman"), std::nullopt);
+    gKeysTried.clear();
 }
 
 } // namespace

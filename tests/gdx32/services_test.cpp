@@ -1,6 +1,7 @@
 #include "tests/gdx32/fixtures.h"
 #include "tests/support/faults.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/null_calls.h"
 
 #include <algorithm>
 
@@ -86,6 +87,71 @@ TEST(Shims, WindowRectanglesAreInclusive)
     EXPECT_EQ(rect, (RECT{0, 0, 99, 49}));
     ASSERT_TRUE(ZelGetWindowRect(window.Get(), &rect));
     EXPECT_EQ(rect, (RECT{10, 20, 109, 69}));
+}
+
+// Other programs call the exports too, and a null where an address belongs must cost them no more than a
+// failed call.
+TEST(Exports, AnswerTheirFailureForANullPointer)
+{
+    const OwnedWindow window{
+        CreateWindowA("STATIC", "", WS_POPUP, 10, 20, 100, 50, nullptr, nullptr, nullptr, nullptr)};
+    const Canvas canvas{8, 8};
+    const HDC dc = canvas;
+    ZelSetGraphicsMode(dc, GM_ADVANCED);
+
+    const POINT points[] = {{0, 0}, {4, 4}, {0, 4}};
+    const BYTE types[] = {PT_MOVETO, PT_LINETO, PT_LINETO};
+    std::uint32_t bits[64] = {};
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 8, 8, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    const OwnedBitmap bitmap{CreateCompatibleBitmap(dc, 8, 8)};
+    constexpr int kFilledAnyway = 1; // nothing to draw counts as drawn
+    ExpectFailures({
+        {"ZelPageUnitsGet", [&] { return ZelPageUnitsGet(dc, nullptr), INT_PTR{0}; }, 0},
+        {"ZelPageSizeGet", [&] { return INT_PTR{ZelPageSizeGet(dc, nullptr)}; }, 0},
+        {"ZelSetWorldTransform", [&] { return INT_PTR{ZelSetWorldTransform(dc, nullptr)}; }, 0},
+        {"ZelGetWorldTransform", [&] { return INT_PTR{ZelGetWorldTransform(dc, nullptr)}; }, 0},
+        {"ZelModifyWorldTransform",
+         [&] { return INT_PTR{ZelModifyWorldTransform(dc, nullptr, MWT_LEFTMULTIPLY)}; }, 0},
+        {"ZelPolyline", [&] { return INT_PTR{ZelPolyline(dc, nullptr, 3)}; }, 0},
+        {"ZelPolygon", [&] { return INT_PTR{ZelPolygon(dc, nullptr, 3)}; }, 0},
+        {"ZelPolydraw points", [&] { return INT_PTR{ZelPolydraw(dc, nullptr, types, 3)}; }, 0},
+        {"ZelPolydraw types", [&] { return INT_PTR{ZelPolydraw(dc, points, nullptr, 3)}; }, 0},
+        {"ZelFillPolyBezier points",
+         [&] { return INT_PTR{ZelFillPolyBezier(dc, nullptr, types, 3, 0, 0, {}, {}, {})}; }, kFilledAnyway},
+        {"ZelFillPolyBezier types",
+         [&] { return INT_PTR{ZelFillPolyBezier(dc, points, nullptr, 3, 0, 0, {}, {}, {})}; }, 0},
+        {"ZelStretchDIBits bits",
+         [&] { return INT_PTR{ZelStretchDIBits(dc, 0, 0, 8, 8, 0, 0, 8, 8, nullptr, &info)}; }, 0},
+        {"ZelStretchDIBits header",
+         [&] { return INT_PTR{ZelStretchDIBits(dc, 0, 0, 8, 8, 0, 0, 8, 8, bits, nullptr)}; }, 0},
+        {"ZelSetDIBitsToDevice bits",
+         [&] { return INT_PTR{ZelSetDIBitsToDevice(dc, 0, 0, 8, 8, 0, 0, 0, 8, nullptr, &info)}; }, 0},
+        {"ZelSetDIBitsToDevice header",
+         [&] { return INT_PTR{ZelSetDIBitsToDevice(dc, 0, 0, 8, 8, 0, 0, 0, 8, bits, nullptr)}; }, 0},
+        {"ZelGetDIBits header",
+         [&] { return INT_PTR{ZelGetDIBits(dc, bitmap.Get(), 0, 8, bits, nullptr, DIB_RGB_COLORS)}; }, 0},
+        {"ZelExtCreatePen", [&] { return reinterpret_cast<INT_PTR>(ZelExtCreatePen(PS_SOLID, 1, nullptr)); },
+         0},
+        {"ZelGetTextExtentPoint32 text",
+         [&] {
+             SIZE size;
+             return INT_PTR{ZelGetTextExtentPoint32(dc, nullptr, 3, &size)};
+         },
+         0},
+        {"ZelGetTextExtentPoint32 size",
+         [&] { return INT_PTR{ZelGetTextExtentPoint32(dc, "abc", 3, nullptr)}; }, 0},
+        {"ZelGetCharWidth32", [&] { return INT_PTR{ZelGetCharWidth32(dc, 'a', 'c', nullptr)}; }, 0},
+        {"ZelGetClientRect", [&] { return INT_PTR{ZelGetClientRect(window.Get(), nullptr)}; }, 0},
+        {"ZelGetWindowRect", [&] { return INT_PTR{ZelGetWindowRect(window.Get(), nullptr)}; }, 0},
+        {"ZelGetCurrentDirectory", [&] { return INT_PTR{ZelGetCurrentDirectory(MAX_PATH, nullptr)}; }, 0},
+        {"ZelGetPath", [&] { return INT_PTR{ZelGetPath(dc, nullptr, nullptr, 3)}; }, 0},
+    });
+    // Nulls that the calls take as "none".
+    EXPECT_TRUE(ZelMoveToEx(dc, 1, 1, nullptr));
+    ZelMemFree(nullptr);
+    ZelMemFree(ZelMemReAlloc(nullptr, 16));
+    EXPECT_GT(ZelGetCurrentDirectory(0, nullptr), 0u) << "the length that a buffer needs";
 }
 
 } // namespace

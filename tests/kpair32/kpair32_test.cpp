@@ -32,6 +32,7 @@ TEST_F(KerningPairs, AreDeliveredOnlyToACallerWhoKnowsTheirNumber)
     ASSERT_GT(count, 1u);
 
     std::vector<KERNINGPAIR> pairs(count);
+    EXPECT_EQ(getPairs_(dc.Get(), count, nullptr), 0u) << "another program's null array";
     EXPECT_EQ(getPairs_(dc.Get(), count - 1, pairs.data()), 0u);
     EXPECT_EQ(pairs.front().wFirst, 0);
 

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "tests/support/faults.h"
 #include "tests/support/host.h"
+#include "tests/support/import_patch.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,69 @@ TEST(BinaryFile, AFailedWriteLeavesTheOldFileAsItWas)
         EXPECT_EQ(FilesHere(), std::vector<std::string>{"a.bin"});
     }
     EXPECT_FALSE(WriteBinary("nowhere\\a.bin", "new", 3));
+}
+
+// Another program that has the file open, as a backup or a synchronising program does.
+OwnedFile OpenElsewhere(const char* path, DWORD access, DWORD sharing)
+{
+    return OwnedFile{
+        CreateFileA(path, access, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+}
+
+TEST(BinaryFile, IsReadWhileAnotherProgramWritesIt)
+{
+    PutTextFile("a.bin", "abc");
+    const OwnedFile writer = OpenElsewhere("a.bin", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    ASSERT_TRUE(writer);
+    char buffer[4] = "";
+    EXPECT_EQ(ReadBinary("a.bin", buffer, 3), 3u);
+    EXPECT_STREQ(buffer, "abc");
+}
+
+TEST(BinaryFile, IsWrittenWhereItIsWhenItCannotBeReplaced)
+{
+    PutTextFile("a.bin", "old contents");
+    {
+        const OwnedFile reader = OpenElsewhere("a.bin", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        ASSERT_TRUE(reader);
+        EXPECT_TRUE(WriteBinary("a.bin", "new", 3)) << "held open for reading";
+        EXPECT_EQ(FileText("a.bin"), "new");
+    }
+    {
+        const OwnedFile reader = OpenElsewhere("a.bin", GENERIC_READ, FILE_SHARE_READ);
+        EXPECT_FALSE(WriteBinary("a.bin", "newer", 5)) << "held so that nobody may write";
+        EXPECT_EQ(FileText("a.bin"), "new");
+    }
+    {
+        // A folder in which only the file itself may be written.
+        static constexpr auto refuseNewFiles = [](const char* path, DWORD access, DWORD sharing,
+                                                  SECURITY_ATTRIBUTES* security, DWORD disposition,
+                                                  DWORD flags, HANDLE model) -> HANDLE {
+            if (disposition == CREATE_NEW) {
+                SetLastError(ERROR_ACCESS_DENIED);
+                return INVALID_HANDLE_VALUE;
+            }
+            return ORIGINAL("kernel32", CreateFileA)(path, access, sharing, security, disposition, flags,
+                                                     model);
+        };
+        const ImportPatch patch{"CreateFileA", +refuseNewFiles, "prof32"};
+        EXPECT_TRUE(WriteBinary("a.bin", "newest", 6)) << "in a folder that takes no new file";
+        EXPECT_EQ(FileText("a.bin"), "newest");
+    }
+    EXPECT_EQ(FilesHere(), std::vector<std::string>{"a.bin"});
+}
+
+TEST(Exports, AnswerTheirFailureForANullPointer)
+{
+    PutTextFile("a.bin", "old");
+    char buffer[4] = "";
+    EXPECT_EQ(ReadBinary(nullptr, buffer, 3), 0u);
+    EXPECT_EQ(ReadBinary(nullptr, nullptr, 3), 0u);
+    EXPECT_FALSE(WriteBinary(nullptr, "new", 3));
+    EXPECT_FALSE(WriteBinary("a.bin", nullptr, 3));
+    EXPECT_FALSE(WriteBinary("a.bin", nullptr, 0));
+    EXPECT_EQ(FileText("a.bin"), "old");
+    EXPECT_EQ(FilesHere(), std::vector<std::string>{"a.bin"}) << "no temporary file is left";
 }
 
 TEST(Exports, KeepTheirOrdinals)

@@ -50,6 +50,8 @@ bool SaveImageFileDialog(HWND owner, const char* title, PictureTarget& target,
 // Asks before an existing file is written over, and tells why a path cannot be written at all. True when
 // it may be written. `shown` is the path as the messages name it.
 bool MayWriteFile(HWND owner, const std::string& path, std::string_view shown);
+// Only tells why a path cannot be written at all, and then answers true; a file that exists may be.
+bool RefusesUnwritableFile(HWND owner, const std::string& path, std::string_view shown);
 
 // The extension of the picture type last chosen, without its dot; "tga" at first.
 const std::string& GetPictureExtension();

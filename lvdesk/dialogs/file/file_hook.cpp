@@ -82,6 +82,21 @@ bool AcceptsPath(HWND dialog, const std::string& path)
     }
 }
 
+// Wine's old-style dialog takes a name in a folder that has gone, or that a file has replaced, for a folder
+// to move to, fails to move and says nothing. True when the user has been told instead.
+bool RefusesMissingFolder(HWND dialog)
+{
+    if (gOpen->options.kind == FileDialogKind::SaveFolderWithStyle)
+        return false;
+    const std::string typed = ItemText(dialog, IDC_FILE_NAME);
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(typed.c_str(), MAX_PATH, full, nullptr);
+    if (FolderOf(typed).empty() || length == 0 || length >= MAX_PATH ||
+        CheckFileName(full) != FILECHECK_BAD_DIRECTORY)
+        return false;
+    return !Refuse(dialog, MSG_INVALID_DIRECTORY, FolderOf(ToLower(full)));
+}
+
 // The extension is added here because Wine's old-style dialog adds none.
 bool OnNameConfirmed(HWND dialog)
 {
@@ -209,19 +224,27 @@ std::string FilterList(std::span<const FileFilter> filters)
 
 } // namespace
 
-bool MayWriteFile(HWND owner, const std::string& path, std::string_view shown)
+bool RefusesUnwritableFile(HWND owner, const std::string& path, std::string_view shown)
 {
     const std::string_view name = FileNameOf(shown);
     if (IsCDROMDrive(path))
-        return Refuse(owner, MSG_DISK_IS_CD_ROM, {});
+        return !Refuse(owner, MSG_DISK_IS_CD_ROM, {});
     switch (CheckFileName(path.c_str())) {
-    case FILECHECK_OK: return true;
-    case FILECHECK_EXISTS: return ShowMessageBox(owner, MSG_OVERWRITE_FILE, name);
-    case FILECHECK_READ_ONLY: return Refuse(owner, MSG_FILE_READ_ONLY, name);
-    case FILECHECK_UNWRITABLE: return Refuse(owner, MSG_NAME_IS_SPECIAL, name);
-    case FILECHECK_BAD_DIRECTORY: return Refuse(owner, MSG_INVALID_DIRECTORY, FolderOf(shown));
-    default: return false;
+    case FILECHECK_OK:
+    case FILECHECK_EXISTS: return false;
+    case FILECHECK_READ_ONLY: return !Refuse(owner, MSG_FILE_READ_ONLY, name);
+    case FILECHECK_UNWRITABLE: return !Refuse(owner, MSG_NAME_IS_SPECIAL, name);
+    case FILECHECK_BAD_DIRECTORY: return !Refuse(owner, MSG_INVALID_DIRECTORY, FolderOf(shown));
+    default: return true;
     }
+}
+
+bool MayWriteFile(HWND owner, const std::string& path, std::string_view shown)
+{
+    if (RefusesUnwritableFile(owner, path, shown))
+        return false;
+    return CheckFileName(path.c_str()) != FILECHECK_EXISTS ||
+           ShowMessageBox(owner, MSG_OVERWRITE_FILE, FileNameOf(shown));
 }
 
 extern "C" UINT_PTR CALLBACK CommonOpenDlgHookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -233,7 +256,11 @@ extern "C" UINT_PTR CALLBACK CommonOpenDlgHookProc(HWND dialog, UINT message, WP
 
     switch (message) {
     case WM_INITDIALOG: FillStyles(dialog); return TRUE;
-    case WM_COMMAND: OnCommand(dialog, LOWORD(wParam), HIWORD(wParam)); return FALSE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK && RefusesMissingFolder(dialog))
+            return TRUE;
+        OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+        return FALSE;
     case WM_TYPE_CHANGED: OnTypeChanged(dialog); return TRUE;
     case SEARCH_UPDATED: TakeFoundFile(dialog); return TRUE;
     case SEARCH_CLOSED:

@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/font_substitutes.h"
+#include "lvdesk/base/messages.h"
 #include "lvdesk/dialogs/file/font_substitution_ids.h"
 #include "lvdesk/dialogs/kit/form.h"
 
@@ -45,7 +46,8 @@ std::string AskFontSubstitute(const std::string& font)
     };
     if (families.empty() || RunDialog("FONTSUB", gApp.frame, describe) != IDOK || chosen >= families.size())
         return font;
-    if (keep)
-        WriteFontSubstitute(font, families[chosen]);
+    // The choice still holds for this scene.
+    if (keep && !WriteFontSubstitute(font, families[chosen]))
+        ShowMessageBox(gApp.frame, MSG_FILE_UNWRITABLE, "ORVLUM.INI");
     return families[chosen];
 }

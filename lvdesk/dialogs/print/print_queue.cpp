@@ -1,6 +1,8 @@
 #include "lvdesk/dialogs/print/print_queue.h"
 
+#include "common/text.h"
 #include "lvdesk/base/messages.h"
+#include "lvdesk/dialogs/file/file_dialogs.h"
 #include "lvdesk/dialogs/kit/form.h"
 #include "lvdesk/dialogs/print/pending_jobs.h"
 #include "lvdesk/dialogs/print/print_queue_ids.h"
@@ -80,6 +82,11 @@ void EditIntermediates(HWND dialog, PendingQueue& queue)
 
 bool MayWriteTargets(HWND dialog, std::span<const PrintJob> jobs)
 {
+    // Overwriting is a question; a target that cannot be written at all is named, as Print to File names it.
+    for (const PrintJob& job : jobs) {
+        if ((job.flags & FROM_SCENE) && RefusesUnwritableFile(dialog, job.imageName, ToUpper(job.imageName)))
+            return false;
+    }
     if (HasDuplicateTargets(jobs))
         return ShowMessageBox(dialog, MSG_QUEUE_DUPLICATE_TARGETS);
     return !HasExistingTargets(jobs) || ShowMessageBox(dialog, MSG_OVERWRITE_IMAGES);

@@ -1,0 +1,44 @@
+// The edge of a library. Other programs call the exports, knowing nothing of C++: an exception must not
+// reach them, and a null where an address is needed must not cost them their process. An export runs its
+// body through Exported, which answers the export's failure value in place of either.
+//
+//     BOOL WINAPI ZelGetClientRect(HWND window, RECT* rect)
+//     {
+//         return Exported(FALSE, {rect}, [&] { return MakeInclusive(GetClientRect(window, rect), *rect); });
+//     }
+#pragma once
+
+#include <initializer_list>
+#include <type_traits>
+
+// `needed` lists the pointers without which the body cannot run.
+template <class Failure, class Body>
+auto Exported(Failure failure, std::initializer_list<const void*> needed, Body&& body) noexcept
+    -> decltype(body())
+{
+    using Result = decltype(body());
+    for (const void* const pointer : needed) {
+        if (!pointer)
+            return static_cast<Result>(failure);
+    }
+    try {
+        return body();
+    } catch (...) {
+        return static_cast<Result>(failure);
+    }
+}
+
+// For an export that answers nothing.
+template <class Body>
+requires std::is_void_v<decltype(std::declval<Body>()())>
+void Exported(std::initializer_list<const void*> needed, Body&& body) noexcept
+{
+    for (const void* const pointer : needed) {
+        if (!pointer)
+            return;
+    }
+    try {
+        body();
+    } catch (...) {
+    }
+}
