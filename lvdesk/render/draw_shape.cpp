@@ -85,6 +85,9 @@ bool DrawShape(DrawContext& context, const Surface& surface, const Figure& figur
 void DrawGEMask(DrawContext& context, const Surface& surface, const Figure& figure, GEDrawMode mode)
 {
     const GE* const ge = figure.ge;
+    // A line is nothing but its pen, so without one there is nothing to pick.
+    if (ge->type == GE_LINE && ge->attr.pen.lopnStyle == PS_NULL)
+        return;
     Contours path = TraceFigure(context, figure);
     const bool filled = MaskIsFilled(ge, mode);
     if (filled)
