@@ -1,5 +1,6 @@
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/log_names.h"
+#include "lvdesk/base/status.h"
 #include "lvdesk/render/drawers.h"
 #include "lvdesk/render/progress.h"
 
@@ -23,6 +24,19 @@ public:
             ramp_[level] = Truncate(kOpaque * std::min(std::pow(level / cutoff, image.gamma * 0.1), 1.0));
     }
 
+    // A ramp says how opaque the pixel is wherever the image reaches, even on its rim; the other channels
+    // only take pixels away.
+    int Coverage(int coverage, Pixel pixel) const
+    {
+        if (coverage == 0)
+            return 0;
+        const int alpha = (*this)(pixel);
+        return IsRamp() ? alpha : (coverage * alpha + kOpaque / 2) / kOpaque;
+    }
+
+private:
+    bool IsRamp() const { return channel_ >= BLEND_RED && channel_ <= BLEND_INVERSE_LUMINANCE; }
+
     int operator()(Pixel pixel) const
     {
         const int red = Channel(pixel, 16);
@@ -43,7 +57,6 @@ public:
         }
     }
 
-private:
     int KeyDistance(Pixel pixel) const
     {
         int distance = 0;
@@ -68,10 +81,9 @@ void FillThroughChannel(const Surface& surface, const Shape& shape, const Paint&
         ShowRowProgress(coating.activity, scanner.Row(), scanner.Area());
         for (const CoverageRun& run : scanner.Runs()) {
             paint.Fill({run.x, scanner.Row()}, std::span{colors}.first(run.length));
-            for (int at = 0; at < run.length; ++at) {
-                const int coverage = (run.coverage * channelAlpha(colors[at]) + kOpaque / 2) / kOpaque;
-                alphas[at] = static_cast<std::uint8_t>(coating.Alpha(coverage));
-            }
+            for (int at = 0; at < run.length; ++at)
+                alphas[at] =
+                    static_cast<std::uint8_t>(coating.Alpha(channelAlpha.Coverage(run.coverage, colors[at])));
             BlendMasked(surface.Span(run.x, scanner.Row(), run.length), colors.data(), alphas.data());
         }
     }
@@ -90,9 +102,10 @@ bool DrawImageGE(DrawContext& context, const Surface& surface, const Figure& fig
     if (IsEmpty(pixels))
         return true;
 
-    // Without its picture the element shows black, so that it can still be found and mended.
+    // Without its picture the element shows black, so that it can still be found and mended. At fast
+    // quality the texture cache has said why already.
     const std::optional<Paint> picture = ImagePaint(context, figure, mode);
-    if (!picture)
+    if (!picture && !fast)
         AuxDebugPrint("ScaleImage failed in %s\n", drawer);
     Paint paint = picture.value_or(Paint{});
 
@@ -109,7 +122,11 @@ bool DrawImageGE(DrawContext& context, const Surface& surface, const Figure& fig
         paint = LayerPaint(framed);
     }
 
+    // At fast quality an opaque picture is only stretched, which is no blending worth a word.
+    const bool blended = !fast || transparency != 0 || ge->data.image.blendChannel != BLEND_NONE;
     Coating coating{SamplingOf(mode), transparency, fast ? "Fast Image Blending" : "Alias Image Blending"};
+    if (!blended)
+        coating.activity = {};
     if (ge->data.image.blendChannel == BLEND_NONE) {
         FillShape(surface, {whole}, paint, coating);
     } else {
@@ -119,5 +136,7 @@ bool DrawImageGE(DrawContext& context, const Surface& surface, const Figure& fig
         const int keyTolerance = framed && !fast ? kFramedKeyTolerance : 1;
         FillThroughChannel(surface, {whole}, paint, coating, {ge->data.image, keyTolerance});
     }
+    if (blended)
+        ClearStatusText(PANE_MESSAGE);
     return picture.has_value();
 }

@@ -1,6 +1,7 @@
 #include "tests/render/easel.h"
 
 #include "common/numeric.h"
+#include "lvdesk/base/status.h"
 #include "lvdesk/render/hit_test.h"
 #include "lvdesk/scene/text_layout.h"
 
@@ -58,8 +59,14 @@ TEST(Shapes, TransparencyWeighsAsEachModeRoundsIt)
                  {100, DRAW_ANTIALIASED, 0}};
     for (const auto& [transparency, mode, level] : cases) {
         rect->attr.transparency = transparency;
+        SetStatusText(PANE_MESSAGE, "Rendering Rect");
         EXPECT_EQ(easel.Draw(rect, mode).At(100, 100), Grey(level)) << transparency << " in mode " << mode;
+        EXPECT_EQ(GetStatusText(PANE_MESSAGE), " ") << "a blend clears the pane";
     }
+    rect->attr.transparency = 0;
+    SetStatusText(PANE_MESSAGE, "Rendering Rect");
+    easel.Draw(rect, DRAW_FAST);
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Rendering Rect") << "an opaque preview blends nothing";
 }
 
 TEST(Shapes, TheFillDoesNotShowThroughATransparentOutline)
