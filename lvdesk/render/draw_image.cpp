@@ -136,7 +136,7 @@ bool DrawImageGE(DrawContext& context, const Surface& surface, const Figure& fig
         const int keyTolerance = framed && !fast ? kFramedKeyTolerance : 1;
         FillThroughChannel(surface, {whole}, paint, coating, {ge->data.image, keyTolerance});
     }
-    if (blended)
+    if (blended && picture)
         ClearStatusText(PANE_MESSAGE);
     return picture.has_value();
 }

@@ -15,7 +15,7 @@ struct {
 
 } // namespace
 
-ProgressTexts::ProgressTexts()
+ProgressTexts::ProgressTexts(AtEnd atEnd) : atEnd_{atEnd}
 {
     if (gTexts.depth++ == 0)
         gTexts.pacer.Due();
@@ -23,7 +23,7 @@ ProgressTexts::ProgressTexts()
 
 ProgressTexts::~ProgressTexts()
 {
-    if (--gTexts.depth == 0 && std::exchange(gTexts.shown, false))
+    if (--gTexts.depth == 0 && std::exchange(gTexts.shown, false) && atEnd_ == AtEnd::Clear)
         ClearStatusText(PANE_MESSAGE);
 }
 

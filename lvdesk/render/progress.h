@@ -7,11 +7,17 @@
 
 #include <string_view>
 
-// Texts are shown while one of these lives. It clears the pane at its end if it showed any.
+// Texts are shown while one of these lives. It clears the pane at its end if it showed any, unless it is
+// told to leave the last one, which says how far a render that stopped or failed has come.
 class [[nodiscard]] ProgressTexts : Pinned {
 public:
-    ProgressTexts();
+    enum class AtEnd { Clear, Keep };
+
+    explicit ProgressTexts(AtEnd atEnd = AtEnd::Clear);
     ~ProgressTexts();
+
+private:
+    AtEnd atEnd_;
 };
 
 PRINTF_LIKE(1) void ShowProgress(const char* format, ...);
