@@ -317,4 +317,25 @@ TEST(BezierBuilder, JoinsCurvesSmoothlyAndDescribesEveryNode)
     EXPECT_TRUE(bezier->data.bezier.closed);
 }
 
+TEST(BezierBuilder, KeepsTheClosingAngleInDegreesCutShort)
+{
+    // From the vertex to the point before it and to the first handle; a right angle may come out as 89.
+    const struct {
+        POINT incoming, outgoing;
+        int angle;
+    } cases[] = {{{1200, 0}, {0, -600}, 90}, {{-300, -300}, {-300, 300}, 89}, {{0, 400}, {400, 0}, 90}};
+    for (const auto& [incoming, outgoing, angle] : cases) {
+        TestScene scene;
+        BuildMouse mouse{scene, GE_BEZIER};
+        const POINT start{5000, 5000};
+        mouse.Drag(start, start + outgoing);
+        mouse.Click({9000, 8000});
+        mouse.Click(start + incoming);
+        mouse.Click(start + POINT{5, 5});
+        const auto nodes = scene.Elements().at(0)->data.bezier.path.Nodes();
+        EXPECT_EQ(nodes.back().angle, angle) << incoming.x << ", " << incoming.y;
+        EXPECT_EQ(nodes.front(), nodes.back());
+    }
+}
+
 } // namespace
