@@ -227,6 +227,32 @@ TEST(Building, JoinsTheRandomUndoTest)
     RunRandomUndoTest(operations, 2);
 }
 
+TEST(ArcBuilder, DrawsBothRadiusLinesFromTheCentreAndLetsAReleaseWaitForTheStart)
+{
+    TestScene scene;
+    scene.Show();
+    scene.Header().defaultAttr[GE_ARC].brush.lbStyle = BS_HOLLOW;
+    const POINT center{3000, 3000};
+    const auto shownAt = [&](POINT logical) {
+        const POINT pixel = ToDevice(scene, logical);
+        return CaptureClientArea(scene.Window()).At(pixel.x, pixel.y);
+    };
+    const COLORREF page = shownAt(center);
+
+    BuildMouse mouse{scene, GE_ARC};
+    mouse.Drag(center, center + POINT{900, 600});
+    mouse.MoveTo(center + POINT{100, 100});
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Building Arc");
+    mouse.Send(WM_LBUTTONUP);
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Building Arc") << "a release before the start changes nothing";
+
+    mouse.PressAt(center + POINT{900, 0});
+    mouse.MoveTo(center + POINT{0, 600});
+    EXPECT_EQ(shownAt(center + POINT{450, 0}), page ^ kXorPolylineColor) << "to the start";
+    EXPECT_EQ(shownAt(center + POINT{0, 300}), page ^ kXorPolylineColor) << "to the end";
+    EXPECT_EQ(shownAt(center), page) << "both lines begin at the centre";
+}
+
 TEST(ImageBuilder, APastedPictureIsUsedOnceAndSurvivesFalseStarts)
 {
     ASSERT_EQ(RunHostCommand("convert -size 200x100 xc:red BMP3:wide.bmp").status, 0);
