@@ -116,12 +116,15 @@ void EditContent(HDC dc, GE* ge, const ToolEvent& event)
         Delete(dc, ge);
 }
 
+// The zone stays the one last shown, so the pane stays blank until the cursor reaches another.
 void EditPropsGE(HDC dc, GE* ge)
 {
-    ForgetAction();
+    ClearStatusText(PANE_MESSAGE);
+    const HCURSOR remembered = GetWindowCursor(dc);
     SetSystemToolCursor(dc, IDC_ARROW);
     const GEProps before = PropsOf(ge);
     const std::optional<GEProps> after = ShowPropsDialog(dc, before, ge);
+    SetWindowCursor(dc, remembered);
     if (!after)
         return;
 
