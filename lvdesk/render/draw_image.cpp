@@ -17,7 +17,7 @@ public:
     ChannelAlpha(const ImageData& image, int keyTolerance)
         : channel_{image.blendChannel}, key_{SwapRedAndBlue(image.keyColor)}, keyTolerance_{keyTolerance}
     {
-        if (channel_ == BLEND_COLOR_KEY)
+        if (!IsRamp())
             return;
         const double cutoff = image.cutoff;
         for (size_t level = 0; level < ramp_.size(); ++level)
@@ -71,14 +71,21 @@ private:
     std::array<int, 256> ramp_{};
 };
 
+// The activities that the status bar names while a picture is blended, in their order.
+using Stages = std::span<const std::string_view>;
+constexpr std::string_view kFastStages[] = {"Fast Image Blending"};
+constexpr std::string_view kFinalStages[] = {"Anti-Alias Masking", "Alias Image Blending"};
+constexpr std::string_view kFinalChannelStages[] = {"Anti-Alias Masking", "Mask Image Blending",
+                                                    "Alias Image Blending"};
+
 void FillThroughChannel(const Surface& surface, const Shape& shape, const Paint& paint,
-                        const Coating& coating, const ChannelAlpha& channelAlpha)
+                        const Coating& coating, const ChannelAlpha& channelAlpha, Stages stages)
 {
     Scanner scanner{shape, surface.area, coating.sampling};
     std::vector<Pixel> colors(Width(scanner.Area()));
     std::vector<std::uint8_t> alphas(colors.size());
     while (scanner.NextRow()) {
-        ShowRowProgress(coating.activity, scanner.Row(), scanner.Area());
+        ShowStagedRowProgress(stages, scanner.Row(), scanner.Area());
         for (const CoverageRun& run : scanner.Runs()) {
             paint.Fill({run.x, scanner.Row()}, std::span{colors}.first(run.length));
             for (int at = 0; at < run.length; ++at)
@@ -123,20 +130,20 @@ bool DrawImageGE(DrawContext& context, const Surface& surface, const Figure& fig
     }
 
     // At fast quality an opaque picture is only stretched, which is no blending worth a word.
-    const bool blended = !fast || transparency != 0 || ge->data.image.blendChannel != BLEND_NONE;
-    Coating coating{SamplingOf(mode), transparency, fast ? "Fast Image Blending" : "Alias Image Blending"};
-    if (!blended)
-        coating.activity = {};
-    if (ge->data.image.blendChannel == BLEND_NONE) {
+    const Coating coating{SamplingOf(mode), transparency};
+    const bool channel = ge->data.image.blendChannel != BLEND_NONE;
+    if (fast && !channel && transparency == 0) {
         FillShape(surface, {whole}, paint, coating);
-    } else {
-        if (!fast)
-            coating.activity = "Mask Image Blending";
-        ge->data.image.cutoff = std::max(ge->data.image.cutoff, 1);
-        const int keyTolerance = framed && !fast ? kFramedKeyTolerance : 1;
-        FillThroughChannel(surface, {whole}, paint, coating, {ge->data.image, keyTolerance});
+        return picture.has_value();
     }
-    if (blended && picture)
+    if (channel)
+        ge->data.image.cutoff = std::max(ge->data.image.cutoff, 1);
+    const int keyTolerance = framed && !fast ? kFramedKeyTolerance : 1;
+    const Stages stages = fast      ? Stages{kFastStages}
+                          : channel ? Stages{kFinalChannelStages}
+                                    : Stages{kFinalStages};
+    FillThroughChannel(surface, {whole}, paint, coating, {ge->data.image, keyTolerance}, stages);
+    if (picture)
         ClearStatusText(PANE_MESSAGE);
     return picture.has_value();
 }

@@ -45,3 +45,17 @@ void ShowRowProgress(std::string_view activity, int row, const RECT& rows)
         ShowProgress("%.*s %d%% Done", static_cast<int>(activity.size()), activity.data(),
                      static_cast<int>(std::int64_t{100} * done / Height(rows)));
 }
+
+void ShowStagedRowProgress(std::span<const std::string_view> stages, int row, const RECT& rows)
+{
+    const std::int64_t count = std::ssize(stages);
+    const std::int64_t height = Height(rows);
+    if (count == 0 || row < rows.top || row >= rows.bottom)
+        return;
+    // Rounded up, so that each row falls between the edges of its own stage.
+    const auto edge = [&](std::int64_t stage) {
+        return rows.top + static_cast<int>((height * stage + count - 1) / count);
+    };
+    const std::int64_t stage = (row - rows.top) * count / height;
+    ShowRowProgress(stages[stage], row, {rows.left, edge(stage), rows.right, edge(stage + 1)});
+}

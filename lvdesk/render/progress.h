@@ -5,6 +5,7 @@
 #include "common/guards.h"
 #include "common/text.h"
 
+#include <span>
 #include <string_view>
 
 // Texts are shown while one of these lives. It clears the pane at its end if it showed any, unless it is
@@ -24,3 +25,7 @@ PRINTF_LIKE(1) void ShowProgress(const char* format, ...);
 
 // "<activity> 40% Done", for a loop that has come to `row` of `rows`. An empty activity says nothing.
 void ShowRowProgress(std::string_view activity, int row, const RECT& rows);
+
+// The same for one loop that does the work of several activities at once. The status bar names them in turn,
+// each over its share of the rows and counting from 0 to 100 % there.
+void ShowStagedRowProgress(std::span<const std::string_view> stages, int row, const RECT& rows);

@@ -2,7 +2,9 @@
 #include "tests/render/easel.h"
 
 #include "common/numeric.h"
+#include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/status.h"
 #include "lvdesk/render/background.h"
 #include "lvdesk/render/draw_context.h"
 #include "lvdesk/render/scene_render.h"
@@ -12,6 +14,7 @@
 #include "lvdesk/scene/type_modes.h"
 #include "tests/support/faults.h"
 #include "tests/support/host.h"
+#include "tests/support/import_patch.h"
 
 namespace {
 
@@ -366,6 +369,48 @@ TEST(Image, AMissingPictureShowsBlackAndIsLoggedOnceByItsDrawer)
         EXPECT_EQ(canvas.At(100, 100), kBlack) << "in mode " << mode;
         const std::string log = FileText("IMAGE.LOG");
         EXPECT_EQ(log.substr(log.find('\n') + 1), lines) << "in mode " << mode;
+    }
+}
+
+TEST(Image, TheStatusBarNamesWhatBlendingAPictureDoesInTurn)
+{
+    // Every text is due at once, and the bar, which is no window here, notes each activity that it is shown.
+    static ULONGLONG ahead = 0;
+    const ImportPatch clock{"GetTickCount64",
+                            +[] { return ORIGINAL("kernel32", GetTickCount64)() + (ahead += 51); }};
+    static std::vector<std::string> shown;
+    const Restore bar{gApp.statusBar, reinterpret_cast<HWND>(1)};
+    const ImportPatch redraw{"RedrawWindow", +[](HWND, const RECT*, HRGN, UINT) -> BOOL {
+                                 const std::string& text = GetStatusText(PANE_MESSAGE);
+                                 const std::string activity = text.substr(0, text.rfind(' ', text.find('%')));
+                                 if (text.ends_with("% Done") && (shown.empty() || shown.back() != activity))
+                                     shown.push_back(activity);
+                                 return TRUE;
+                             }};
+    Easel easel;
+    GE* image = easel.AddImage(kMiddle, {320, 320}, SaveQuarters());
+    using Texts = std::vector<std::string>;
+    const struct {
+        GEDrawMode mode;
+        int transparency;
+        BlendChannel channel;
+        Texts texts;
+    } cases[] = {
+        {DRAW_FAST, 0, BLEND_NONE, {}},
+        {DRAW_FAST, 30, BLEND_NONE, {"Fast Image Blending"}},
+        {DRAW_FAST, 0, BLEND_LUMINANCE, {"Fast Image Blending"}},
+        {DRAW_ANTIALIASED, 0, BLEND_NONE, {"Anti-Alias Masking", "Alias Image Blending"}},
+        {DRAW_ANTIALIASED,
+         0,
+         BLEND_LUMINANCE,
+         {"Anti-Alias Masking", "Mask Image Blending", "Alias Image Blending"}},
+    };
+    for (const auto& [mode, transparency, channel, texts] : cases) {
+        image->attr.transparency = transparency;
+        image->data.image.blendChannel = channel;
+        shown.clear();
+        easel.Draw(image, mode);
+        EXPECT_EQ(shown, texts) << "channel " << channel << " in mode " << mode;
     }
 }
 
