@@ -10,5 +10,5 @@ double Direction(POINT from, POINT to)
 double AngleBetweenVectors(POINT first, POINT vertex, POINT second)
 {
     const double angle = Direction(vertex, first) - Direction(vertex, second);
-    return angle < 0 ? angle + 2 * kPi : angle;
+    return angle < 0 ? angle + kStoredFullTurn : angle;
 }

@@ -16,7 +16,7 @@ struct Run {
     Vec startTangent, endTangent;
 };
 
-// Where along the cubic each point of a run belongs, from 0 to 1.
+// Where along the cubic each point of a run belongs: from 0 to 1 at first, and Newton steps may lead beyond.
 using Parameters = std::vector<double>;
 
 Vec Unit(Vec vector)
@@ -102,7 +102,7 @@ RealCubic WithPlainHandles(const Run& run)
 }
 
 // The handle lengths that bring the cubic nearest to the points, by least squares.
-RealCubic GenerateBezier(const Run& run, const Parameters& parameters, double runLength)
+RealCubic GenerateBezier(const Run& run, const Parameters& parameters)
 {
     double c00 = 0, c01 = 0, c11 = 0, x0 = 0, x1 = 0;
     const RealCubic bare = WithHandles(run, 0, 0);
@@ -117,25 +117,26 @@ RealCubic GenerateBezier(const Run& run, const Parameters& parameters, double ru
         x0 += Dot(a0, miss);
         x1 += Dot(a1, miss);
     }
-    const double determinant = c00 * c11 - c01 * c01;
-    if (determinant <= c00 * c11 * kSingular)
+    double determinant = c00 * c11 - c01 * c01;
+    if (determinant == 0)
+        determinant = c00 * c11 * kSingular;
+    // Still zero when no inner point tells the handles anything: a quotient by it would be no length at all.
+    if (determinant == 0)
         return WithPlainHandles(run);
     const double start = (x0 * c11 - x1 * c01) / determinant;
     const double end = (c00 * x1 - c01 * x0) / determinant;
-
-    // With handles longer than the run, a cubic may meet every point and still swing far out between them.
-    const auto isPlausible = [&](double length) { return length >= 0 && length <= runLength; };
-    return isPlausible(start) && isPlausible(end) ? WithHandles(run, start, end) : WithPlainHandles(run);
+    return start < 0 || end < 0 ? WithPlainHandles(run) : WithHandles(run, start, end);
 }
 
-// One step toward the parameter at which the cubic is nearest to the point. It stays between the ends, since
-// nothing beyond them is drawn.
+// One Newton step toward the parameter at which the cubic is nearest to the point, which may lead beyond
+// either end.
 double NewtonRootFind(const RealCubic& cubic, Vec point, double t)
 {
     const Vec miss = EvalBezier(cubic, t) - point;
     const Vec velocity = EvalBezier(Derivative(cubic), t);
     const double slope = Dot(velocity, velocity) + Dot(miss, EvalBezier(Derivative(Derivative(cubic)), t));
-    return slope == 0 ? t : std::clamp(t - Dot(miss, velocity) / slope, 0.0, 1.0);
+    // Without a slope the step has no length; the parameter stays rather than become infinite.
+    return slope == 0 ? t : t - Dot(miss, velocity) / slope;
 }
 
 Parameters ReParam(const Run& run, const RealCubic& cubic, Parameters parameters)
@@ -171,9 +172,7 @@ Fit FitCubicSegment(const Run& run, double error)
     const double runLength = parameters.back();
     for (double& t : parameters)
         t /= runLength;
-    const auto attempt = [&] {
-        return ComputeMaxError(run, GenerateBezier(run, parameters, runLength), parameters);
-    };
+    const auto attempt = [&] { return ComputeMaxError(run, GenerateBezier(run, parameters), parameters); };
 
     Fit fit = attempt();
     const bool worthRefining = fit.error < error * error;

@@ -1,5 +1,6 @@
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/log_names.h"
+#include "lvdesk/base/status.h"
 #include "lvdesk/render/drawers.h"
 #include "lvdesk/render/progress.h"
 
@@ -16,12 +17,25 @@ public:
     ChannelAlpha(const ImageData& image, int keyTolerance)
         : channel_{image.blendChannel}, key_{SwapRedAndBlue(image.keyColor)}, keyTolerance_{keyTolerance}
     {
-        if (channel_ == BLEND_COLOR_KEY)
+        if (!IsRamp())
             return;
         const double cutoff = image.cutoff;
         for (size_t level = 0; level < ramp_.size(); ++level)
             ramp_[level] = Truncate(kOpaque * std::min(std::pow(level / cutoff, image.gamma * 0.1), 1.0));
     }
+
+    // A ramp says how opaque the pixel is wherever the image reaches, even on its rim; the other channels
+    // only take pixels away.
+    int Coverage(int coverage, Pixel pixel) const
+    {
+        if (coverage == 0)
+            return 0;
+        const int alpha = (*this)(pixel);
+        return IsRamp() ? alpha : (coverage * alpha + kOpaque / 2) / kOpaque;
+    }
+
+private:
+    bool IsRamp() const { return channel_ >= BLEND_RED && channel_ <= BLEND_INVERSE_LUMINANCE; }
 
     int operator()(Pixel pixel) const
     {
@@ -43,7 +57,6 @@ public:
         }
     }
 
-private:
     int KeyDistance(Pixel pixel) const
     {
         int distance = 0;
@@ -58,20 +71,26 @@ private:
     std::array<int, 256> ramp_{};
 };
 
+// The activities that the status bar names while a picture is blended, in their order.
+using Stages = std::span<const std::string_view>;
+constexpr std::string_view kFastStages[] = {"Fast Image Blending"};
+constexpr std::string_view kFinalStages[] = {"Anti-Alias Masking", "Alias Image Blending"};
+constexpr std::string_view kFinalChannelStages[] = {"Anti-Alias Masking", "Mask Image Blending",
+                                                    "Alias Image Blending"};
+
 void FillThroughChannel(const Surface& surface, const Shape& shape, const Paint& paint,
-                        const Coating& coating, const ChannelAlpha& channelAlpha)
+                        const Coating& coating, const ChannelAlpha& channelAlpha, Stages stages)
 {
     Scanner scanner{shape, surface.area, coating.sampling};
     std::vector<Pixel> colors(Width(scanner.Area()));
     std::vector<std::uint8_t> alphas(colors.size());
     while (scanner.NextRow()) {
-        ShowRowProgress(coating.activity, scanner.Row(), scanner.Area());
+        ShowStagedRowProgress(stages, scanner.Row(), scanner.Area());
         for (const CoverageRun& run : scanner.Runs()) {
             paint.Fill({run.x, scanner.Row()}, std::span{colors}.first(run.length));
-            for (int at = 0; at < run.length; ++at) {
-                const int coverage = (run.coverage * channelAlpha(colors[at]) + kOpaque / 2) / kOpaque;
-                alphas[at] = static_cast<std::uint8_t>(coating.Alpha(coverage));
-            }
+            for (int at = 0; at < run.length; ++at)
+                alphas[at] =
+                    static_cast<std::uint8_t>(coating.Alpha(channelAlpha.Coverage(run.coverage, colors[at])));
             BlendMasked(surface.Span(run.x, scanner.Row(), run.length), colors.data(), alphas.data());
         }
     }
@@ -90,9 +109,10 @@ bool DrawImageGE(DrawContext& context, const Surface& surface, const Figure& fig
     if (IsEmpty(pixels))
         return true;
 
-    // Without its picture the element shows black, so that it can still be found and mended.
+    // Without its picture the element shows black, so that it can still be found and mended. At fast
+    // quality the texture cache has said why already.
     const std::optional<Paint> picture = ImagePaint(context, figure, mode);
-    if (!picture)
+    if (!picture && !fast)
         AuxDebugPrint("ScaleImage failed in %s\n", drawer);
     Paint paint = picture.value_or(Paint{});
 
@@ -109,15 +129,21 @@ bool DrawImageGE(DrawContext& context, const Surface& surface, const Figure& fig
         paint = LayerPaint(framed);
     }
 
-    Coating coating{SamplingOf(mode), transparency, fast ? "Fast Image Blending" : "Alias Image Blending"};
-    if (ge->data.image.blendChannel == BLEND_NONE) {
+    // At fast quality an opaque picture is only stretched, which is no blending worth a word.
+    const Coating coating{SamplingOf(mode), transparency};
+    const bool channel = ge->data.image.blendChannel != BLEND_NONE;
+    if (fast && !channel && transparency == 0) {
         FillShape(surface, {whole}, paint, coating);
-    } else {
-        if (!fast)
-            coating.activity = "Mask Image Blending";
-        ge->data.image.cutoff = std::max(ge->data.image.cutoff, 1);
-        const int keyTolerance = framed && !fast ? kFramedKeyTolerance : 1;
-        FillThroughChannel(surface, {whole}, paint, coating, {ge->data.image, keyTolerance});
+        return picture.has_value();
     }
+    if (channel)
+        ge->data.image.cutoff = std::max(ge->data.image.cutoff, 1);
+    const int keyTolerance = framed && !fast ? kFramedKeyTolerance : 1;
+    const Stages stages = fast      ? Stages{kFastStages}
+                          : channel ? Stages{kFinalChannelStages}
+                                    : Stages{kFinalStages};
+    FillThroughChannel(surface, {whole}, paint, coating, {ge->data.image, keyTolerance}, stages);
+    if (picture)
+        ClearStatusText(PANE_MESSAGE);
     return picture.has_value();
 }

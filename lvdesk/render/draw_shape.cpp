@@ -1,5 +1,6 @@
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/log_names.h"
+#include "lvdesk/base/status.h"
 #include "lvdesk/render/drawers.h"
 
 namespace {
@@ -76,15 +77,24 @@ bool DrawShape(DrawContext& context, const Surface& surface, const Figure& figur
         return failed("ScaleImage");
 
     const Paint pen = SolidPaint(style.pen.lopnColor);
-    if (style.transparency != 0 && !silhouette.fill.empty() && !silhouette.outline.empty())
-        return CoatAsOne(surface, silhouette, *fill, pen, coating) || failed("calloc");
-    CoatSilhouette(surface, silhouette, *fill, pen, coating);
+    if (style.transparency != 0 && !silhouette.fill.empty() && !silhouette.outline.empty()) {
+        if (!CoatAsOne(surface, silhouette, *fill, pen, coating))
+            return failed("calloc");
+    } else {
+        CoatSilhouette(surface, silhouette, *fill, pen, coating);
+    }
+    // A blend clears its progress from the status bar, whether it had time to show any or not.
+    if (!fast || style.transparency != 0)
+        ClearStatusText(PANE_MESSAGE);
     return true;
 }
 
 void DrawGEMask(DrawContext& context, const Surface& surface, const Figure& figure, GEDrawMode mode)
 {
     const GE* const ge = figure.ge;
+    // A line is nothing but its pen, so without one there is nothing to pick.
+    if (ge->type == GE_LINE && ge->attr.pen.lopnStyle == PS_NULL)
+        return;
     Contours path = TraceFigure(context, figure);
     const bool filled = MaskIsFilled(ge, mode);
     if (filled)

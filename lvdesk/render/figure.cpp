@@ -94,7 +94,11 @@ Contour TraceSimpleShape(const GE* ge, const Affine& toDevice)
         return {
             {toDevice(ToVec({data.line.x1, data.line.y1})), toDevice(ToVec({data.line.x2, data.line.y2}))}};
     case GE_IMAGE: return TraceBox(FramedBox(ge), toDevice);
-    case GE_GROUP: return TraceBox(CenteredBox(InclusiveBox(data.group.groupBounds).Size() * 0.5), toDevice);
+    case GE_GROUP: {
+        // The bounds include their right and bottom edges; the halves are whole units, as for any shape.
+        const RECT& bounds = data.group.groupBounds;
+        return TraceBox(CenteredBox(HalfSize({InclusiveWidth(bounds), InclusiveHeight(bounds)})), toDevice);
+    }
     default: return {};
     }
 }

@@ -15,7 +15,7 @@ struct {
 
 } // namespace
 
-ProgressTexts::ProgressTexts()
+ProgressTexts::ProgressTexts(AtEnd atEnd) : atEnd_{atEnd}
 {
     if (gTexts.depth++ == 0)
         gTexts.pacer.Due();
@@ -23,7 +23,7 @@ ProgressTexts::ProgressTexts()
 
 ProgressTexts::~ProgressTexts()
 {
-    if (--gTexts.depth == 0 && std::exchange(gTexts.shown, false))
+    if (--gTexts.depth == 0 && std::exchange(gTexts.shown, false) && atEnd_ == AtEnd::Clear)
         ClearStatusText(PANE_MESSAGE);
 }
 
@@ -44,4 +44,18 @@ void ShowRowProgress(std::string_view activity, int row, const RECT& rows)
     if (done % kRowsBetweenLooks == 0 && !activity.empty())
         ShowProgress("%.*s %d%% Done", static_cast<int>(activity.size()), activity.data(),
                      static_cast<int>(std::int64_t{100} * done / Height(rows)));
+}
+
+void ShowStagedRowProgress(std::span<const std::string_view> stages, int row, const RECT& rows)
+{
+    const std::int64_t count = std::ssize(stages);
+    const std::int64_t height = Height(rows);
+    if (count == 0 || row < rows.top || row >= rows.bottom)
+        return;
+    // Rounded up, so that each row falls between the edges of its own stage.
+    const auto edge = [&](std::int64_t stage) {
+        return rows.top + static_cast<int>((height * stage + count - 1) / count);
+    };
+    const std::int64_t stage = (row - rows.top) * count / height;
+    ShowRowProgress(stages[stage], row, {rows.left, edge(stage), rows.right, edge(stage + 1)});
 }

@@ -46,14 +46,12 @@ void XorCircle(HDC dc, POINT at, COLORREF color, bool filled, int shrink)
 
 XorPen::XorPen(HDC dc, COLORREF color, int style)
     : dc_{dc}, pen_{CreatePen(style, 0, color)}, selectedPen_{dc, pen_.Get()},
-      selectedBrush_{dc, GetStockObject(NULL_BRUSH)}, previousMode_{SetROP2(dc, R2_XORPEN)},
-      previousBackground_{SetBkMode(dc, TRANSPARENT)}
+      selectedBrush_{dc, GetStockObject(NULL_BRUSH)}, previousMode_{SetROP2(dc, R2_XORPEN)}
 {
 }
 
 XorPen::~XorPen()
 {
-    SetBkMode(dc_, previousBackground_);
     SetROP2(dc_, previousMode_);
 }
 

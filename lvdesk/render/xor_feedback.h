@@ -21,7 +21,8 @@ constexpr COLORREF kXorRectangleColor = 0x646464; // also the alignment guides
 // Pixels around a changed element that are repainted with it, so that its marks go too.
 constexpr int kRepaintMargin = 10;
 
-// Keeps a hairline pen, no brush and the XOR mode selected.
+// Keeps a hairline pen, no brush and the XOR mode selected. The background mode stays the context's own, so
+// on an opaque context the gaps of a styled pen are inverted by the background colour.
 class [[nodiscard]] XorPen : Pinned {
 public:
     XorPen(HDC dc, COLORREF color, int style = PS_SOLID);
@@ -33,7 +34,6 @@ private:
     Selected selectedPen_;
     Selected selectedBrush_;
     int previousMode_;
-    int previousBackground_;
 };
 
 // The square in which the cursor counts as being on a point, by the preferences' proximity size. That of a

@@ -23,7 +23,7 @@ struct FontTables {
 
 // The width includes the context's character extra and what the first and last character overhang. Nothing
 // for an empty text, or when the font has kerning pairs and the kerning library is missing; a width of 0 when
-// the font gives no character widths to fill the empty tables with.
+// the font gives no character widths to fill the empty tables with, and then the pairs are not fetched.
 std::optional<SIZE> GetKernedTextExtent(HDC dc, std::string_view text, bool kerning, FontTables& tables);
 
 // 0 when the two characters form no pair.

@@ -31,9 +31,11 @@ bool ReadEmSquare(HDC dc, TextData& text)
     return true;
 }
 
-// `spacing` is added between characters, in design units like the tables.
+// `spacing` is added between characters, in design units like the tables. A font that gave no character
+// widths leaves the pairs unfetched, and then no pair counts.
 bool FillAdvances(TextRun& run, const FontTables& tables, bool kerning, int spacing)
 {
+    kerning = kerning && tables.pairs;
     ZelPtr<int32_t[]> advances = ZelAllocArray<int32_t>(run.length);
     if (!advances)
         return false;

@@ -33,7 +33,8 @@ Outcome ScreenPrintStrips(HDC dc, const RECT& pixels, int rows, const SceneRende
                                    current->Present();
                                return !stopRequested();
                            }};
-    const ProgressTexts texts;
+    const ProgressTexts texts{options.quality == PaintQuality::Final ? ProgressTexts::AtEnd::Keep
+                                                                     : ProgressTexts::AtEnd::Clear};
     Outcome outcome = Outcome::Done;
     for (int bottom = pixels.bottom; bottom > pixels.top && outcome == Outcome::Done; bottom -= rows) {
         const Offscreen strip{dc,
@@ -81,14 +82,9 @@ Outcome Repaint(HDC dc, const RECT& update)
     if (!options.elements)
         ViewOf(dc).repaintPending = true;
 
-    // Only a repaint that takes long enough to be polled shows the wait cursor.
-    std::optional<WaitCursor> waiting;
+    const WaitCursor waiting{dc};
     const RECT pixels = Intersection(PixelsUnder(DeviceMapping(dc), update), VisiblePixels(dc));
-    return ScreenPrintStrips(dc, pixels, Height(pixels), options, [&] {
-        if (!waiting)
-            waiting.emplace(dc);
-        return CheckStopRequest("Redraw");
-    });
+    return ScreenPrintStrips(dc, pixels, Height(pixels), options, [] { return CheckStopRequest("Redraw"); });
 }
 
 } // namespace

@@ -44,21 +44,52 @@ TEST(CurveFit, PassesEveryPointWithinTheBoundInFewSegments)
     }
 }
 
-TEST(CurveFit, PointsInLineGiveHandlesAtAThirdAndNearOnesArePassedOver)
+TEST(CurveFit, PointsInLineGiveHandlesAlongTheLineAndNearOnesArePassedOver)
 {
-    const std::vector<Vec> cases[] = {
-        {{0, 0}, {90, 0}},
-        {{0, 0}, {45, 0}, {90, 0}},
-        {{0, 0}, {1, 1}, {90, 0}, {91, 1}},
+    // Two points take handles of a third; a point halfway leaves the least squares nothing to pull them out.
+    const std::pair<std::vector<Vec>, double> cases[] = {
+        {{{0, 0}, {90, 0}}, 30},
+        {{{0, 0}, {45, 0}, {90, 0}}, 0},
+        {{{0, 0}, {1, 1}, {90, 0}, {91, 1}}, 30},
     };
-    for (const auto& points : cases) {
+    for (const auto& [points, handle] : cases) {
         const CurveList curve = FitCurve(points, kError);
         ASSERT_EQ(curve.nodes.size(), 2U);
         EXPECT_EQ(curve.nodes[1].anchor, (Vec{90, 0}));
-        EXPECT_NEAR(Length(curve.nodes[0].out - Vec{30, 0}) + Length(curve.nodes[1].in - Vec{-30, 0}), 0,
-                    1e-9);
+        EXPECT_NEAR(Length(curve.nodes[0].out - Vec{handle, 0}) + Length(curve.nodes[1].in - Vec{-handle, 0}),
+                    0, 1e-9)
+            << points.size() << " points";
     }
     EXPECT_TRUE(FitCurve(std::vector<Vec>(5, {7, 7}), kError).nodes.empty());
+}
+
+TEST(CurveFit, TakesTheLeastSquaresHandlesHoweverLongAndLetsNewtonStepPastTheEnds)
+{
+    // The cubics worked out apart from this code, by the least squares and the Newton steps as they stand.
+    const struct {
+        const char* what;
+        std::vector<Vec> points;
+        std::vector<RealCubic> cubics;
+    } cases[] = {
+        {"handles longer than the run",
+         {{0, 0}, {12, -12}, {18, -3}, {29, -11}},
+         {{{{0, 0}, {31.1406, -31.1406}, {-6.5514, 14.8556}, {29, -11}}}}},
+        {"parameters beyond the end",
+         {{0, 0}, {8, -6}, {10, -2}, {23, 0}, {37, -1}, {44, -1}},
+         {{{{0, 0}, {2.6667, -2}, {4.7314, -5.3463}, {8, -6}}},
+          {{{8, -6}, {8.0855, -6.0171}, {14.2168, -1}, {44, -1}}}}},
+    };
+    for (const auto& [what, points, cubics] : cases) {
+        const CurveList curve = FitCurve(points, kError);
+        ASSERT_EQ(curve.nodes.size(), cubics.size() + 1) << what;
+        for (size_t i = 0; i < cubics.size(); ++i) {
+            const CurveNode &from = curve.nodes[i], &to = curve.nodes[i + 1];
+            const RealCubic fitted{from.anchor, from.anchor + from.out, to.anchor + to.in, to.anchor};
+            for (size_t k = 0; k < fitted.size(); ++k)
+                EXPECT_LT(Length(fitted[k] - cubics[i][k]), 1e-4)
+                    << what << ", cubic " << i << ", point " << k;
+        }
+    }
 }
 
 TEST(CurveFit, OnlyATurnBackStaysACorner)

@@ -236,6 +236,32 @@ TEST(Building, JoinsTheRandomUndoTest)
     RunRandomUndoTest(operations, 2);
 }
 
+TEST(ArcBuilder, DrawsBothRadiusLinesFromTheCentreAndLetsAReleaseWaitForTheStart)
+{
+    TestScene scene;
+    scene.Show();
+    scene.Header().defaultAttr[GE_ARC].brush.lbStyle = BS_HOLLOW;
+    const POINT center{3000, 3000};
+    const auto shownAt = [&](POINT logical) {
+        const POINT pixel = ToDevice(scene, logical);
+        return CaptureClientArea(scene.Window()).At(pixel.x, pixel.y);
+    };
+    const COLORREF page = shownAt(center);
+
+    BuildMouse mouse{scene, GE_ARC};
+    mouse.Drag(center, center + POINT{900, 600});
+    mouse.MoveTo(center + POINT{100, 100});
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Building Arc");
+    mouse.Send(WM_LBUTTONUP);
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Building Arc") << "a release before the start changes nothing";
+
+    mouse.PressAt(center + POINT{900, 0});
+    mouse.MoveTo(center + POINT{0, 600});
+    EXPECT_EQ(shownAt(center + POINT{450, 0}), page ^ kXorPolylineColor) << "to the start";
+    EXPECT_EQ(shownAt(center + POINT{0, 300}), page ^ kXorPolylineColor) << "to the end";
+    EXPECT_EQ(shownAt(center), page) << "both lines begin at the centre";
+}
+
 TEST(ImageBuilder, APastedPictureIsUsedOnceAndSurvivesFalseStarts)
 {
     ASSERT_EQ(RunHostCommand("convert -size 200x100 xc:red BMP3:wide.bmp").status, 0);
@@ -324,6 +350,27 @@ TEST(BezierBuilder, JoinsCurvesSmoothlyAndDescribesEveryNode)
                                             {},      kCuspNode, kLineNode, closing};
     EXPECT_TRUE(std::ranges::equal(bezier->data.bezier.path.Nodes(), nodes));
     EXPECT_TRUE(bezier->data.bezier.closed);
+}
+
+TEST(BezierBuilder, KeepsTheClosingAngleInDegreesCutShort)
+{
+    // From the vertex to the point before it and to the first handle; a right angle may come out as 89.
+    const struct {
+        POINT incoming, outgoing;
+        int angle;
+    } cases[] = {{{1200, 0}, {0, -600}, 90}, {{-300, -300}, {-300, 300}, 89}, {{0, 400}, {400, 0}, 90}};
+    for (const auto& [incoming, outgoing, angle] : cases) {
+        TestScene scene;
+        BuildMouse mouse{scene, GE_BEZIER};
+        const POINT start{5000, 5000};
+        mouse.Drag(start, start + outgoing);
+        mouse.Click({9000, 8000});
+        mouse.Click(start + incoming);
+        mouse.Click(start + POINT{5, 5});
+        const auto nodes = scene.Elements().at(0)->data.bezier.path.Nodes();
+        EXPECT_EQ(nodes.back().angle, angle) << incoming.x << ", " << incoming.y;
+        EXPECT_EQ(nodes.front(), nodes.back());
+    }
 }
 
 } // namespace

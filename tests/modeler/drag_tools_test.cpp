@@ -10,6 +10,7 @@
 #include "lvdesk/scene/undo.h"
 #include "lvdesk/scene/update.h"
 #include "lvdesk/screen/grid.h"
+#include "lvdesk/screen/tool_cursor.h"
 #include "tests/modeler/edit_mouse.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/faults.h"
@@ -96,6 +97,29 @@ TEST_F(DragTools, HoveringNamesTheActionAndLeavingEndsIt)
     mouse.Press(rect, kDeselectZone);
     EXPECT_EQ(GetToolMode(), TOOL_IDLE);
     EXPECT_FALSE(rect->Has(GEF_SELECTED));
+}
+
+TEST_F(DragTools, AfterTheRightClickDialogTheCursorAndTheZoneAreThoseShownBefore)
+{
+    scene.Show();
+    const POINT at = mouse.Hover(rect, kRotateZone);
+    const HCURSOR rotate = GetWindowCursor(scene);
+    HCURSOR during{};
+    {
+        const DialogScript user{[&](HWND dialog) {
+            during = GetWindowCursor(scene);
+            Press(dialog, IDCANCEL);
+        }};
+        mouse.Send(WM_RBUTTONDOWN);
+    }
+    EXPECT_EQ(during, LoadCursor(nullptr, IDC_ARROW));
+    EXPECT_EQ(GetWindowCursor(scene), rotate);
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), " ");
+    mouse.MoveTo(at + POINT{10, 10});
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), " ") << "the zone has not changed";
+    const RECT& marks = rect->markRect;
+    mouse.MoveTo(TopLeft(marks) + POINT{Width(marks) * 3 / 10, Height(marks) / 10});
+    EXPECT_TRUE(GetStatusText(PANE_MESSAGE).starts_with("Move Rect")) << "but the next one shows";
 }
 
 TEST_F(DragTools, EveryChangeIsOneNamedStep)

@@ -2,6 +2,9 @@
 #include "tests/render/easel.h"
 
 #include "common/numeric.h"
+#include "lvdesk/base/app.h"
+#include "lvdesk/base/debug_log.h"
+#include "lvdesk/base/status.h"
 #include "lvdesk/render/background.h"
 #include "lvdesk/render/draw_context.h"
 #include "lvdesk/render/scene_render.h"
@@ -10,6 +13,8 @@
 #include "lvdesk/scene/texture_cache.h"
 #include "lvdesk/scene/type_modes.h"
 #include "tests/support/faults.h"
+#include "tests/support/host.h"
+#include "tests/support/import_patch.h"
 
 namespace {
 
@@ -317,9 +322,96 @@ TEST(Image, BlendChannelsMakeAlphaFromTheColour)
         }
     }
 
+    // Half a pixel to the right, the left rim pixel is half covered: a ramp sets its alpha all the same.
+    image->posX += 4;
+    image->attr.transparency = 0;
+    const std::pair<ImageData, int> rims[] = {
+        {{320, 320, BLEND_RED, 0, 10, 255}, 200},
+        {{320, 320, BLEND_INVERSE_LUMINANCE, 0, 10, 128}, 255},
+        {{320, 320, BLEND_COLOR_KEY, RGB(200, 100, 51)}, 128},
+        {{320, 320, BLEND_NONE}, 128},
+    };
+    for (const auto& [blend, alpha] : rims) {
+        image->data.image = blend;
+        EXPECT_EQ(GetRValue(easel.Draw(image).At(80, 100)), alpha == 255 ? 200 : (alpha * 200 + 128) >> 8)
+            << "the rim with channel " << blend.blendChannel;
+    }
+    image->posX -= 4;
+
     image->data.image = {320, 320, BLEND_COLOR_KEY, RGB(210, 110, 61)};
     Outlined(image, kBlue, 16);
     EXPECT_EQ(easel.Draw(image).At(100, 100), kBlack) << "with a frame, near colours are keyed too";
+}
+
+TEST(Image, AMissingPictureShowsBlackAndIsLoggedOnceByItsDrawer)
+{
+    Easel easel;
+    GE* image = easel.AddImage(kMiddle, {320, 320}, SaveQuarters());
+    ReleaseTexture(image->attr);
+    DeleteFileA("quarters.bmp");
+    const struct {
+        GEDrawMode mode;
+        const char* lines;
+    } cases[] = {
+        {DRAW_FAST, "GetImageInfo: quarters.bmp failed in CreateTextureCache\n"},
+        {DRAW_ANTIALIASED, "ScaleImage failed in AliasDrawImageGE\n"},
+    };
+    for (const auto& [mode, lines] : cases) {
+        PutTextFile("IMAGE.LOG", "");
+        SetEnvironmentVariableA("LUMIVANE_LOG", "IMAGE.LOG");
+        AuxDebugOpenFromEnvironment();
+        const Canvas canvas{Easel::kSide, Easel::kSide, kWhite};
+        const ScopedScene clone{canvas, easel};
+        Easel::Map(canvas);
+        EXPECT_FALSE(DrawGE(canvas, image, mode));
+        SetEnvironmentVariableA("LUMIVANE_LOG", nullptr);
+        AuxDebugOpenFromEnvironment();
+        EXPECT_EQ(canvas.At(100, 100), kBlack) << "in mode " << mode;
+        const std::string log = FileText("IMAGE.LOG");
+        EXPECT_EQ(log.substr(log.find('\n') + 1), lines) << "in mode " << mode;
+    }
+}
+
+TEST(Image, TheStatusBarNamesWhatBlendingAPictureDoesInTurn)
+{
+    // Every text is due at once, and the bar, which is no window here, notes each activity that it is shown.
+    static ULONGLONG ahead = 0;
+    const ImportPatch clock{"GetTickCount64",
+                            +[] { return ORIGINAL("kernel32", GetTickCount64)() + (ahead += 51); }};
+    static std::vector<std::string> shown;
+    const Restore bar{gApp.statusBar, reinterpret_cast<HWND>(1)};
+    const ImportPatch redraw{"RedrawWindow", +[](HWND, const RECT*, HRGN, UINT) -> BOOL {
+                                 const std::string& text = GetStatusText(PANE_MESSAGE);
+                                 const std::string activity = text.substr(0, text.rfind(' ', text.find('%')));
+                                 if (text.ends_with("% Done") && (shown.empty() || shown.back() != activity))
+                                     shown.push_back(activity);
+                                 return TRUE;
+                             }};
+    Easel easel;
+    GE* image = easel.AddImage(kMiddle, {320, 320}, SaveQuarters());
+    using Texts = std::vector<std::string>;
+    const struct {
+        GEDrawMode mode;
+        int transparency;
+        BlendChannel channel;
+        Texts texts;
+    } cases[] = {
+        {DRAW_FAST, 0, BLEND_NONE, {}},
+        {DRAW_FAST, 30, BLEND_NONE, {"Fast Image Blending"}},
+        {DRAW_FAST, 0, BLEND_LUMINANCE, {"Fast Image Blending"}},
+        {DRAW_ANTIALIASED, 0, BLEND_NONE, {"Anti-Alias Masking", "Alias Image Blending"}},
+        {DRAW_ANTIALIASED,
+         0,
+         BLEND_LUMINANCE,
+         {"Anti-Alias Masking", "Mask Image Blending", "Alias Image Blending"}},
+    };
+    for (const auto& [mode, transparency, channel, texts] : cases) {
+        image->attr.transparency = transparency;
+        image->data.image.blendChannel = channel;
+        shown.clear();
+        easel.Draw(image, mode);
+        EXPECT_EQ(shown, texts) << "channel " << channel << " in mode " << mode;
+    }
 }
 
 TEST(TextureCache, SharesOneThumbnailOfAtLeastOnePixelASide)

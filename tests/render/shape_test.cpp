@@ -1,6 +1,7 @@
 #include "tests/render/easel.h"
 
 #include "common/numeric.h"
+#include "lvdesk/base/status.h"
 #include "lvdesk/render/hit_test.h"
 #include "lvdesk/scene/text_layout.h"
 
@@ -58,8 +59,14 @@ TEST(Shapes, TransparencyWeighsAsEachModeRoundsIt)
                  {100, DRAW_ANTIALIASED, 0}};
     for (const auto& [transparency, mode, level] : cases) {
         rect->attr.transparency = transparency;
+        SetStatusText(PANE_MESSAGE, "Rendering Rect");
         EXPECT_EQ(easel.Draw(rect, mode).At(100, 100), Grey(level)) << transparency << " in mode " << mode;
+        EXPECT_EQ(GetStatusText(PANE_MESSAGE), " ") << "a blend clears the pane";
     }
+    rect->attr.transparency = 0;
+    SetStatusText(PANE_MESSAGE, "Rendering Rect");
+    easel.Draw(rect, DRAW_FAST);
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Rendering Rect") << "an opaque preview blends nothing";
 }
 
 TEST(Shapes, TheFillDoesNotShowThroughATransparentOutline)
@@ -169,6 +176,27 @@ TEST(Shapes, MasksShowWhatCanBePicked)
         EXPECT_EQ(mask.Count(kWhite) + mask.Count(kBlack), 200 * 200) << what;
     }
     EXPECT_EQ(easel.Draw(group).Count(kBlack), 200 * 200) << "its members draw themselves";
+
+    GE* unseen = Outlined(easel.AddLine(kMiddle, {-240, -320}, {240, 320}), kWhite, 80);
+    unseen->attr.pen.lopnStyle = PS_NULL;
+    for (const GEDrawMode mode : {DRAW_MASK_FILLED, DRAW_MASK_OPEN})
+        EXPECT_EQ(easel.Draw(unseen, mode).Count(kBlack), 200 * 200)
+            << "a line without a pen, in mode " << mode;
+}
+
+TEST(Shapes, AGroupIsOutlinedInWholeUnitsAboutItsCentre)
+{
+    Easel easel;
+    // With the members' pens, bounds 133 units wide and 93 high, right and bottom included: halves of 66
+    // and 46.
+    GE* group = easel.Group({easel.AddRect({100, 100}, {20, 20}), easel.AddRect({180, 140}, {20, 20})});
+    UpdateGE(easel, group);
+    ASSERT_EQ(group->data.group.groupBounds, (RECT{74, 74, 206, 166}));
+    const Canvas canvas{300, 300, kBlack};
+    const ScopedScene clone{canvas, easel};
+    MapRectToPixels(canvas, {0, 0, 299, 299}, {0, 0, 299, 299});
+    ASSERT_TRUE(DrawGE(canvas, group, DRAW_OUTLINE));
+    EXPECT_EQ(canvas.Snapshot().BoundsOfAllBut(kBlack), (RECT{74, 74, 207, 167}));
 }
 
 TEST(Shapes, TheGreyOutlineErasesItself)

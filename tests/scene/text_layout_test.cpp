@@ -109,15 +109,25 @@ TEST(KernedExtent, AddsPairsExtraAndOverhangsFromTheTablesGiven)
     EXPECT_FALSE(GetKernedTextExtent(dc.Get(), "", true, tables));
 }
 
-TEST(KernedExtent, AFontWithoutCharacterWidthsMeasuresNoWidth)
+TEST(KernedExtent, AFontWithoutCharacterWidthsMeasuresNoWidthAndNoPairs)
 {
     const ImportPatch noWidths{"GetCharABCWidthsA", +[](HDC, UINT, UINT, ABC*) -> BOOL { return FALSE; }};
     const MemoryDC dc = OpenMemoryDC(nullptr);
     SetTextCharacterExtra(dc.Get(), 7);
-    FontTables tables;
-    const std::optional<SIZE> extent = GetKernedTextExtent(dc.Get(), "Wide", false, tables);
-    ASSERT_TRUE(extent);
-    EXPECT_EQ(extent->cx, 0);
-    EXPECT_GT(extent->cy, 0);
-    EXPECT_EQ(tables.widths.size(), 256u);
+    for (const bool kerning : {false, true}) {
+        FontTables tables;
+        const std::optional<SIZE> extent = GetKernedTextExtent(dc.Get(), "Wide", kerning, tables);
+        ASSERT_TRUE(extent);
+        EXPECT_EQ(extent->cx, 0);
+        EXPECT_GT(extent->cy, 0);
+        EXPECT_EQ(tables.widths.size(), 256u);
+        EXPECT_FALSE(tables.pairs) << "the measure stops before the pairs";
+    }
+
+    // A kerned line of several characters in a font with pairs, laid out with the pairs never fetched.
+    TestScene scene;
+    const OwnedGE ge = Unfinished(scene, {"AVAVA"});
+    ge->data.text.kerning = TRUE;
+    ASSERT_TRUE(ComputeTextAdvances(scene, ge.get()));
+    EXPECT_EQ(AdvancesOf(ge.get(), 0), std::vector(5, 0));
 }

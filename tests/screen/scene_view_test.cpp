@@ -1,5 +1,6 @@
 #include "tests/render/easel.h"
 
+#include "common/text.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/status.h"
 #include "lvdesk/base/tool_mode.h"
@@ -9,6 +10,7 @@
 #include "lvdesk/scene/atoms.h"
 #include "lvdesk/scene/type_modes.h"
 #include "lvdesk/screen/scene_view.h"
+#include "lvdesk/screen/tool_cursor.h"
 #include "tests/support/faults.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/stop_answer.h"
@@ -214,15 +216,50 @@ TEST_F(SceneView, TheToolStartsOverWhenTheModeIsSetWhileItDrags)
     Repaint();
     const Picture preview = Shown();
     SetToolMode(TOOL_RENDER_AREA);
+    PickRenderAreaTool(scene_, {WM_MOUSEMOVE, kCenter});
     PickRenderAreaTool(scene_, {WM_LBUTTONDOWN, kCenter});
     PickRenderAreaTool(scene_, {WM_MOUSEMOVE, {3000, 3000}});
-    SetToolMode(TOOL_IDLE);
-    SetToolMode(TOOL_RENDER_AREA);
-    PickRenderAreaTool(scene_, {WM_LBUTTONUP, {1000, 1000}});
-    EXPECT_EQ(GetToolMode(), TOOL_RENDER_AREA) << "a release renders only what this run dragged";
-    EXPECT_TRUE(PicturesMatch(Shown(), preview)) << "no band is left from the run cut short";
+    // The event that finds the tool fresh only sets it up, whatever it is.
+    for (const UINT first : {WM_LBUTTONUP, WM_RBUTTONDOWN, WM_LBUTTONDOWN}) {
+        SetToolMode(TOOL_IDLE);
+        SetToolMode(TOOL_RENDER_AREA);
+        PickRenderAreaTool(scene_, {first, {1000, 1000}});
+        EXPECT_EQ(GetToolMode(), TOOL_RENDER_AREA) << first;
+        EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Pick area to render") << first;
+    }
+    EXPECT_TRUE(PicturesMatch(Shown(), preview)) << "no band is left from the run cut short, nor started";
     PickRenderAreaTool(scene_, {WM_RBUTTONDOWN, kCenter});
     EXPECT_EQ(GetToolMode(), TOOL_IDLE);
+}
+
+TEST_F(SceneView, AFailedRenderLeavesItsLastTextInThePane)
+{
+    // Every text is due at once. Nothing is smoothed, which shows no texts of its own, so the clock runs
+    // ahead by no more than a few dozen steps.
+    static ULONGLONG ahead = 0;
+    const ImportPatch clock{"GetTickCount64",
+                            +[] { return ORIGINAL("kernel32", GetTickCount64)() + (ahead += 51); }};
+    for (const GEType type : {GE_ELLIPSE, GE_IMAGE})
+        SetAntiAliasMode(type, AA_OFF);
+    GE* image = scene_.AddImage(kCenter, {500, 500}, SaveQuarters());
+    ReleaseTexture(image->attr);
+    DeleteFileA("quarters.bmp");
+    EXPECT_FALSE(RenderAreaToWindow(scene_.Window(), scene_, GetVisibleRect(scene_)));
+    EXPECT_EQ(GetStatusText(PANE_MESSAGE), Format("Rendering %s%d", image->name, image->serial));
+}
+
+TEST_F(SceneView, EveryRepaintShowsTheWaitCursorAndPutsBackTheOneBefore)
+{
+    static std::vector<HCURSOR> shown;
+    shown.clear();
+    const ImportPatch cursor{"SetCursor", +[](HCURSOR set) {
+                                 shown.push_back(set);
+                                 return HCURSOR{};
+                             }};
+    const HCURSOR before = GetWindowCursor(scene_);
+    EXPECT_TRUE(Repaint());
+    EXPECT_NE(std::ranges::find(shown, LoadCursor(nullptr, IDC_WAIT)), shown.end());
+    EXPECT_EQ(GetWindowCursor(scene_), before);
 }
 
 TEST_F(SceneView, TheToolBeepsAfterAnyRenderAndTheCommandsOnlyAfterOneThatWorked)

@@ -2,6 +2,8 @@
 
 #include "tests/support/picture.h"
 
+#include <set>
+
 namespace {
 
 constexpr COLORREF kBlack = 0;
@@ -33,6 +35,24 @@ TEST(XorFeedback, OnlyVertexAndSelectionMarkersAreFilled)
         XorMarker(canvas, {10, 10}, color);
         EXPECT_EQ(canvas.At(10, 10), middle);
         EXPECT_GT(canvas.Snapshot().Count(color), 4);
+    }
+}
+
+TEST(XorFeedback, ADottedRectangleInvertsItsGapsWithTheBackgroundOfAnOpaqueContext)
+{
+    const COLORREF kWhite = RGB(255, 255, 255);
+    for (const auto& [mode, gap] : {std::pair{OPAQUE, kWhite}, {TRANSPARENT, kBlack}}) {
+        const Canvas canvas{40, 40, kBlack};
+        SetBkMode(canvas, mode);
+        SetBkColor(canvas, kWhite);
+        XorRectangle(canvas, {5, 5, 35, 35}, PS_DOT);
+        std::set<COLORREF> edge;
+        for (int x = 5; x < 35; ++x)
+            edge.insert(canvas.At(x, 5));
+        EXPECT_EQ(edge, (std::set{kXorRectangleColor, gap})) << "background mode " << mode;
+        EXPECT_EQ(GetBkMode(canvas), mode);
+        XorRectangle(canvas, {5, 5, 35, 35}, PS_DOT);
+        EXPECT_EQ(canvas.Snapshot().Count(kBlack), 40 * 40);
     }
 }
 

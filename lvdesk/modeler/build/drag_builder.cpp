@@ -53,8 +53,10 @@ SIZE SweepTo(HDC dc, GE* ge, POINT cursor)
     arc.endY = end.y;
     ShowOutline(dc, ge);
 
+    // Two lines from the centre: the centre pixel is inverted twice and shows what lies under it.
     XorFigure radii;
-    radii.AddPolyline(std::array{center + POINT{arc.startX, arc.startY}, center, center + end});
+    radii.AddPolyline(std::array{center, center + POINT{arc.startX, arc.startY}});
+    radii.AddPolyline(std::array{center, center + end});
     gDrag.radii.Show(dc, std::move(radii));
     return {arc.width, arc.height};
 }
@@ -72,8 +74,9 @@ BuildOutcome Release(const GE* ge)
 {
     if (ge->type != GE_ARC || gDrag.stage == Stage::SweepingArc)
         return BuildOutcome::Finished;
-    gDrag.stage = Stage::AwaitingArcStart;
-    ClearStatusText(PANE_MESSAGE);
+    // A release while the start is awaited ends nothing, not even the status text.
+    if (std::exchange(gDrag.stage, Stage::AwaitingArcStart) == Stage::Sizing)
+        ClearStatusText(PANE_MESSAGE);
     return BuildOutcome::Building;
 }
 

@@ -20,7 +20,7 @@ VertexEditInfo ClosingNode(HDC dc, const PolyDrawPath& path)
     const double lengthOut = PointDistance(outgoing, vertex);
     const SIZE pixels = LengthsLPtoDP(dc, {Truncate(std::ceil(lengthIn)), Truncate(std::ceil(lengthOut))});
     if (path.IsBezier(1) && std::min(pixels.cx, pixels.cy) >= kShortestHandlePixels) {
-        node.angle = Truncate(AngleBetweenVectors(incoming, vertex, outgoing) * 180 / kPi);
+        node.angle = Truncate(AngleBetweenVectors(incoming, vertex, outgoing) * 180 * kStoredInversePi);
         node.ratio = static_cast<float>(lengthIn / lengthOut);
     }
     return node;

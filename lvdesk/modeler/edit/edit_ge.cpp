@@ -116,9 +116,11 @@ void EditContent(HDC dc, GE* ge, const ToolEvent& event)
         Delete(dc, ge);
 }
 
+// The zone stays the one last shown, so the pane stays blank until the cursor reaches another.
 void EditPropsGE(HDC dc, GE* ge)
 {
-    ForgetAction();
+    ClearStatusText(PANE_MESSAGE);
+    const HCURSOR remembered = GetWindowCursor(dc);
     SetSystemToolCursor(dc, IDC_ARROW);
     const GEProps before = PropsOf(ge);
     std::optional<GEProps> after;
@@ -126,6 +128,7 @@ void EditPropsGE(HDC dc, GE* ge)
     do
         after = ShowPropsDialog(dc, before, ge);
     while (!after && ZelGEOverflowed16Bit(FALSE));
+    SetWindowCursor(dc, remembered);
     if (!after)
         return;
 

@@ -88,8 +88,9 @@ void RenderOnScreen(HDC dc, const RECT& area, RenderFailure failure)
 
 void PickRenderAreaTool(HDC dc, const ToolEvent& event)
 {
+    // The event that starts the tool only sets it up: the press that spans the area comes after it.
     if (GetToolPhase() == kStarting)
-        Start(dc);
+        return Start(dc);
     if (GetToolPhase() == kDragging)
         Drag(dc, event);
     else
