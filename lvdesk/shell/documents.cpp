@@ -5,12 +5,15 @@
 #include "lvdesk/base/messages.h"
 #include "lvdesk/scene/registry.h"
 #include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/shell/startup.h"
 
 #include <algorithm>
 
 namespace {
 
 bool gAskingToClose = false;
+bool gDiscarding = false;
+WNDPROC gClientProcedure = nullptr;
 
 bool AskToClose(HWND window)
 {
@@ -18,6 +21,23 @@ bool AskToClose(HWND window)
     SendMessageA(gApp.client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
     SendMessageA(window, WM_CLOSE, 0, 0);
     return !IsWindow(window);
+}
+
+bool IsDocumentWindow(HWND window)
+{
+    const std::vector<HWND> windows = DocumentWindows();
+    return std::ranges::find(windows, window) != windows.end();
+}
+
+LRESULT CALLBACK GuardedClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MDIDESTROY && !gDiscarding) {
+        const auto document = reinterpret_cast<HWND>(wParam);
+        if (IsWindowEnabled(gApp.frame) && FindsProgramAtRest(message) && IsDocumentWindow(document))
+            SendMessageA(document, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    return CallWindowProcA(gClientProcedure, window, message, wParam, lParam);
 }
 
 } // namespace
@@ -84,7 +104,14 @@ std::vector<HWND> DocumentWindows()
 
 void DiscardDocument(HWND window)
 {
+    const Restore discarding{gDiscarding, true};
     SendMessageA(gApp.client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+}
+
+void GuardDocumentClient()
+{
+    gClientProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(gApp.client, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedClientProc)));
 }
 
 bool MayCloseDocument()
