@@ -5,7 +5,7 @@
 #include "lvdesk/base/messages.h"
 #include "lvdesk/scene/registry.h"
 #include "lvdesk/screen/tool_cursor.h"
-#include "lvdesk/shell/startup.h"
+#include "lvdesk/shell/window_classes.h"
 
 #include <algorithm>
 
@@ -31,9 +31,10 @@ bool IsDocumentWindow(HWND window)
 
 LRESULT CALLBACK GuardedClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const HandlerAtWork working;
     if (message == WM_MDIDESTROY && !gDiscarding) {
         const auto document = reinterpret_cast<HWND>(wParam);
-        if (IsWindowEnabled(gApp.frame) && FindsProgramAtRest(message) && IsDocumentWindow(document))
+        if (IsWindowEnabled(gApp.frame) && FindsProgramAtRest() && IsDocumentWindow(document))
             SendMessageA(document, WM_CLOSE, 0, 0);
         return 0;
     }

@@ -15,7 +15,6 @@
 #include "lvdesk/shell/menus.h"
 #include "lvdesk/shell/recent_files.h"
 #include "lvdesk/shell/scene_window.h"
-#include "lvdesk/shell/startup.h"
 #include "lvdesk/shell/string_ids.h"
 #include "lvdesk/shell/window_classes.h"
 
@@ -96,7 +95,7 @@ void OnClose()
 // session has to wait for the program instead.
 bool MayEndSession()
 {
-    return IsWindowEnabled(gApp.frame) && FindsProgramAtRest(WM_QUERYENDSESSION) && QueryCloseAllWindows();
+    return IsWindowEnabled(gApp.frame) && FindsProgramAtRest() && QueryCloseAllWindows();
 }
 
 } // namespace

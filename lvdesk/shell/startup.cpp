@@ -1,6 +1,5 @@
 #include "lvdesk/shell/startup.h"
 
-#include "common/guards.h"
 #include "common/owner.h"
 #include "common/path.h"
 #include "gdx32/gdx32.h"
@@ -22,9 +21,6 @@
 #include <commctrl.h>
 
 namespace {
-
-// The message that the loop is handing over; null while it waits.
-const MSG* gHandedOver = nullptr;
 
 // A change of show state is what brings another process's window forward, so there are always two.
 bool ShowRunningInstance()
@@ -98,7 +94,6 @@ void RunMessageLoop(HACCEL accelerators)
 {
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        const Restore handing{gHandedOver, &message};
         if (!TwainProcessMessage(message) && !TranslateMDISysAccel(gApp.client, &message) &&
             !TranslateAcceleratorA(gApp.frame, accelerators, &message)) {
             TranslateMessage(&message);
@@ -110,11 +105,6 @@ void RunMessageLoop(HACCEL accelerators)
 }
 
 } // namespace
-
-bool FindsProgramAtRest(UINT message)
-{
-    return !gHandedOver || gHandedOver->message == message;
-}
 
 bool StartProgram(int showCommand)
 {

@@ -183,6 +183,12 @@ TEST(EndingRequests, WaitForTheEndOfARender)
     progress.Press(IDC_PROGRESS_STOP);
     app.WaitUntil("the render ends", [&] { return !IsWindow(progress); });
     app.Settle();
+    ASSERT_EQ(app.Documents().size(), 2U);
+
+    // A command that another program sends is as much at work: the question comes in the render's first look.
+    SendNotifyMessageA(app.Frame(), WM_COMMAND, CMD_RENDER, 0);
+    EXPECT_EQ(Send(app.Frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE);
+    app.Settle();
     EXPECT_EQ(app.Documents().size(), 2U);
 }
 
