@@ -38,6 +38,10 @@ LRESULT CALLBACK GuardedClientProc(HWND window, UINT message, WPARAM wParam, LPA
             SendMessageA(document, WM_CLOSE, 0, 0);
         return 0;
     }
+    // Nor can another program switch documents while a dialog or a box holds the program, as the user cannot:
+    // what the dialog's command does at its end would go to another window than the one it was given.
+    if ((message == WM_MDIACTIVATE || message == WM_MDINEXT) && !MayCloseDocument())
+        return 0;
     return CallWindowProcA(gClientProcedure, window, message, wParam, lParam);
 }
 

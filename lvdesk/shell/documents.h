@@ -31,7 +31,8 @@ void DiscardDocument(HWND window);
 
 // From now on the client destroys a document window only when the program itself discards it. Another
 // program's request to destroy one goes the way of a close, save question included, or is dropped while a
-// dialog, a message box or other work holds the program.
+// dialog, a message box or other work holds the program. Requests to activate another document are dropped
+// while a dialog or a message box is open.
 void GuardDocumentClient();
 
 // Whether a document window may take the close it has just been given. Other programs post closes at any

@@ -118,6 +118,19 @@ void AskToEnd(Program& app)
     app.Settle();
 }
 
+// Nor is another document made active behind the dialog, as the user could not either.
+void AskToSwitch(Program& app)
+{
+    const HWND client = app.Child("MDICLIENT"), active = app.Document();
+    PostMessageA(client, WM_MDINEXT, 0, 0);
+    Send(client, WM_MDINEXT, AsParameter(active), TRUE);
+    PostMessageA(active, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
+    for (const HWND document : app.Documents())
+        PostMessageA(client, WM_MDIACTIVATE, AsParameter(document), 0);
+    app.Settle();
+    EXPECT_EQ(app.Document(), active);
+}
+
 struct HeldBy {
     UINT command;
     const char* caption;
@@ -151,6 +164,7 @@ TEST(EndingRequests, WaitForNoDialogAndLeaveTheDocuments)
         const ProgramDialog dialog = app.Dialog(caption);
 
         AskToEnd(app);
+        AskToSwitch(app);
         EXPECT_EQ(app.FrontDialog(), dialog);
         ASSERT_EQ(app.Documents().size(), 2U);
         dialog.Press(dialog.IsEnabled(IDOK) ? IDOK : IDCANCEL);
