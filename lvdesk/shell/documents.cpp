@@ -23,6 +23,13 @@ bool AskToClose(HWND window)
     return !IsWindow(window);
 }
 
+// A modal dialog or message box disables the frame, its owner. The program's own close sequence goes on under
+// the questions that it asks.
+bool IsHeldByDialog()
+{
+    return !gAskingToClose && !IsWindowEnabled(gApp.frame);
+}
+
 bool IsDocumentWindow(HWND window)
 {
     const std::vector<HWND> windows = DocumentWindows();
@@ -34,13 +41,13 @@ LRESULT CALLBACK GuardedClientProc(HWND window, UINT message, WPARAM wParam, LPA
     const HandlerAtWork working;
     if (message == WM_MDIDESTROY && !gDiscarding) {
         const auto document = reinterpret_cast<HWND>(wParam);
-        if (IsWindowEnabled(gApp.frame) && FindsProgramAtRest() && IsDocumentWindow(document))
+        if (!IsHeldByDialog() && FindsProgramAtRest() && IsDocumentWindow(document))
             SendMessageA(document, WM_CLOSE, 0, 0);
         return 0;
     }
     // Nor can another program switch documents while a dialog or a box holds the program, as the user cannot:
     // what the dialog's command does at its end would go to another window than the one it was given.
-    if ((message == WM_MDIACTIVATE || message == WM_MDINEXT) && !MayCloseDocument())
+    if ((message == WM_MDIACTIVATE || message == WM_MDINEXT) && IsHeldByDialog())
         return 0;
     return CallWindowProcA(gClientProcedure, window, message, wParam, lParam);
 }
@@ -121,8 +128,7 @@ void GuardDocumentClient()
 
 bool MayCloseDocument()
 {
-    // A modal dialog or message box disables the frame, its owner.
-    return gAskingToClose || IsWindowEnabled(gApp.frame);
+    return !IsHeldByDialog();
 }
 
 void CloseAllWindows()
