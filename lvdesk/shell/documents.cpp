@@ -3,6 +3,7 @@
 #include "common/guards.h"
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/messages.h"
+#include "lvdesk/base/stop_request.h"
 #include "lvdesk/scene/registry.h"
 #include "lvdesk/screen/tool_cursor.h"
 #include "lvdesk/shell/window_classes.h"
@@ -128,7 +129,7 @@ void GuardDocumentClient()
 
 bool MayCloseDocument()
 {
-    return !IsHeldByDialog();
+    return !IsHeldByDialog() && !IsLookingForStop();
 }
 
 void CloseAllWindows()

@@ -35,9 +35,9 @@ void DiscardDocument(HWND window);
 // while a dialog or a message box is open.
 void GuardDocumentClient();
 
-// Whether a document window may take the close it has just been given. Other programs post closes at any
-// moment, and one that came while a dialog or message box holds the program would pull the document from
-// under it; the program's own requests may always close.
+// Whether a document window may take the close it has just been given. Other programs post and send closes at
+// any moment, and one that came while a dialog, a message box or a render holds the program would pull the
+// document from under it; the program's own requests may always close.
 bool MayCloseDocument();
 
 // Each window asks its own save question; a refusal keeps only that window.

@@ -5,6 +5,7 @@
 #include "lvdesk/base/commands.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/preferences.h"
+#include "lvdesk/base/stop_request.h"
 #include "lvdesk/print/queue.h"
 #include "lvdesk/shell/bars/button_bars.h"
 #include "lvdesk/shell/bars/status_bar.h"
@@ -76,9 +77,11 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
 
 void OnClose()
 {
-    // As much as a command, a close that is posted while a dialog is open must wait for it. Queued jobs are
-    // the exception: they render their own copies of the scenes, and the frame says that it cannot end yet.
-    if (!IsWindowEnabled(gApp.frame) && !IsPrintQueueBusy())
+    // As much as a command, a close that is posted while a dialog is open must wait for it, and one that is
+    // sent into a render's look for a Stop must not end the program under the render. Queued jobs are the
+    // exception to the first: they render their own copies of the scenes, and the frame says that it cannot
+    // end yet.
+    if ((!IsWindowEnabled(gApp.frame) && !IsPrintQueueBusy()) || IsLookingForStop())
         return;
     if (!QueryCloseAllWindows())
         return;

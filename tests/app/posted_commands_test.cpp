@@ -204,6 +204,15 @@ TEST(EndingRequests, WaitForTheEndOfARender)
     EXPECT_EQ(Send(app.Frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE);
     app.Settle();
     EXPECT_EQ(app.Documents().size(), 2U);
+
+    // So are closes, of the frame and of the documents, that come in the middle of the render.
+    SendNotifyMessageA(app.Frame(), WM_COMMAND, CMD_RENDER, 0);
+    for (const HWND document : app.Documents())
+        Send(document, WM_CLOSE);
+    Send(app.Frame(), WM_CLOSE);
+    app.Settle();
+    EXPECT_TRUE(app.IsRunning());
+    EXPECT_EQ(app.Documents().size(), 2U);
 }
 
 // With nothing holding the program, another program's request goes the way of the user's own close.
@@ -236,7 +245,8 @@ TEST(EndingRequests, ADestroyMessageFromElsewhereIsIgnored)
     ASSERT_TRUE(app.IsRunning());
     ASSERT_EQ(app.Documents().size(), 1U);
 
-    app.Post(CMD_EXIT);
+    // Exit, even one that another program sends, still goes the whole way.
+    SendNotifyMessageA(app.Frame(), WM_COMMAND, CMD_EXIT, 0);
     app.Dialog("Save on Exit").PressAndGoOn(IDNO);
     EXPECT_EQ(app.WaitForExit(), 0U);
 }
