@@ -166,6 +166,7 @@ TEST(EndingRequests, WaitForNoDialogAndLeaveTheDocuments)
         AskToEnd(app);
         AskToSwitch(app);
         EXPECT_EQ(app.FrontDialog(), dialog);
+        app.SaveScreen(Format("asked_to_end_%s", caption));
         ASSERT_EQ(app.Documents().size(), 2U);
         dialog.Press(dialog.IsEnabled(IDOK) ? IDOK : IDCANCEL);
         while (const HWND front = app.FrontDialog())
