@@ -5,10 +5,34 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/stop_request_ids.h"
 
+namespace {
+
+int gLooksForStop = 0;
+
+} // namespace
+
+LookForStop::LookForStop()
+{
+    ++gLooksForStop;
+}
+
+LookForStop::~LookForStop()
+{
+    --gLooksForStop;
+}
+
+bool IsLookingForStop()
+{
+    return gLooksForStop > 0;
+}
+
 bool CheckStopRequest(const char* operation)
 {
     MSG click;
-    const bool clicked = PeekMessageA(&click, nullptr, WM_RBUTTONDOWN, WM_RBUTTONDOWN, PM_REMOVE);
+    const bool clicked = [&] {
+        const LookForStop looking;
+        return PeekMessageA(&click, nullptr, WM_RBUTTONDOWN, WM_RBUTTONDOWN, PM_REMOVE) != FALSE;
+    }();
     // WM_QUIT passes every filter, and belongs to the message loop.
     if (clicked && click.message == WM_QUIT) {
         PostQuitMessage(static_cast<int>(click.wParam));

@@ -4,6 +4,7 @@
 #include "lvdesk/base/app.h"
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/messages.h"
+#include "lvdesk/base/stop_request.h"
 #include "lvdesk/pictures/picture_writer.h"
 #include "lvdesk/render/final_quality.h"
 #include "lvdesk/render/progress.h"
@@ -64,6 +65,7 @@ public:
     bool CheckRenderAbort()
     {
         constexpr int kMostMessages = 100;
+        const LookForStop looking;
         MSG message;
         for (int taken = 0;
              dialog_ && taken < kMostMessages && PeekMessageA(&message, dialog_, 0, 0, PM_REMOVE); ++taken) {
@@ -76,6 +78,7 @@ public:
 private:
     bool TakeStop() const
     {
+        const LookForStop looking;
         MSG message;
         return PeekMessageA(&message, info_.owner, PROGRESS_STOPPED, PROGRESS_STOPPED, PM_REMOVE);
     }

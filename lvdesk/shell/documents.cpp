@@ -3,14 +3,18 @@
 #include "common/guards.h"
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/messages.h"
+#include "lvdesk/base/stop_request.h"
 #include "lvdesk/scene/registry.h"
 #include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/shell/window_classes.h"
 
 #include <algorithm>
 
 namespace {
 
 bool gAskingToClose = false;
+bool gDiscarding = false;
+WNDPROC gClientProcedure = nullptr;
 
 bool AskToClose(HWND window)
 {
@@ -18,6 +22,35 @@ bool AskToClose(HWND window)
     SendMessageA(gApp.client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
     SendMessageA(window, WM_CLOSE, 0, 0);
     return !IsWindow(window);
+}
+
+// A modal dialog or message box disables the frame, its owner. The program's own close sequence goes on under
+// the questions that it asks.
+bool IsHeldByDialog()
+{
+    return !gAskingToClose && !IsWindowEnabled(gApp.frame);
+}
+
+bool IsDocumentWindow(HWND window)
+{
+    const std::vector<HWND> windows = DocumentWindows();
+    return std::ranges::find(windows, window) != windows.end();
+}
+
+LRESULT CALLBACK GuardedClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HandlerAtWork working;
+    if (message == WM_MDIDESTROY && !gDiscarding) {
+        const auto document = reinterpret_cast<HWND>(wParam);
+        if (!IsHeldByDialog() && FindsProgramAtRest() && IsDocumentWindow(document))
+            SendMessageA(document, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    // Nor can another program switch documents while a dialog or a box holds the program, as the user cannot:
+    // what the dialog's command does at its end would go to another window than the one it was given.
+    if ((message == WM_MDIACTIVATE || message == WM_MDINEXT) && IsHeldByDialog())
+        return 0;
+    return CallWindowProcA(gClientProcedure, window, message, wParam, lParam);
 }
 
 } // namespace
@@ -84,13 +117,19 @@ std::vector<HWND> DocumentWindows()
 
 void DiscardDocument(HWND window)
 {
+    const Restore discarding{gDiscarding, true};
     SendMessageA(gApp.client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+}
+
+void GuardDocumentClient()
+{
+    gClientProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(gApp.client, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedClientProc)));
 }
 
 bool MayCloseDocument()
 {
-    // A modal dialog or message box disables the frame, its owner.
-    return gAskingToClose || IsWindowEnabled(gApp.frame);
+    return !IsHeldByDialog() && !IsLookingForStop();
 }
 
 void CloseAllWindows()

@@ -29,9 +29,15 @@ std::vector<HWND> DocumentWindows();
 // Closes the window without the save question.
 void DiscardDocument(HWND window);
 
-// Whether a document window may take the close it has just been given. Other programs post closes at any
-// moment, and one that came while a dialog or message box holds the program would pull the document from
-// under it; the program's own requests may always close.
+// From now on the client destroys a document window only when the program itself discards it. Another
+// program's request to destroy one goes the way of a close, save question included, or is dropped while a
+// dialog, a message box or other work holds the program. Requests to activate another document are dropped
+// while a dialog or a message box is open.
+void GuardDocumentClient();
+
+// Whether a document window may take the close it has just been given. Other programs post and send closes at
+// any moment, and one that came while a dialog, a message box or a render holds the program would pull the
+// document from under it; the program's own requests may always close.
 bool MayCloseDocument();
 
 // Each window asks its own save question; a refusal keeps only that window.

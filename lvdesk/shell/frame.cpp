@@ -5,6 +5,7 @@
 #include "lvdesk/base/commands.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/preferences.h"
+#include "lvdesk/base/stop_request.h"
 #include "lvdesk/print/queue.h"
 #include "lvdesk/shell/bars/button_bars.h"
 #include "lvdesk/shell/bars/status_bar.h"
@@ -27,6 +28,8 @@ constexpr UINT_PTR kClientId = 1;
 
 // While a command runs, the only commands that it lets in are those that it sends itself.
 bool gCommandRunning = false;
+// Only the frame's own close sequence ends the program; a destroy message from anywhere else is ignored.
+bool gDestroyingFrame = false;
 
 HWND CreateChild(const char* windowClass, DWORD style = 0, UINT_PTR id = 0, void* parameter = nullptr)
 {
@@ -45,6 +48,7 @@ bool CreateChildren()
     if (!gApp.client || !gApp.statusBar || !gApp.toolbar || !gApp.ribbon)
         return false;
 
+    GuardDocumentClient();
     LayOutFrame();
     if (const HWND first = CreateSceneWindow(LoadText(IDS_UNTITLED)))
         SendMessageA(gApp.client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(first), 0);
@@ -73,16 +77,28 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
 
 void OnClose()
 {
-    // As much as a command, a close that is posted while a dialog is open must wait for it. Queued jobs are
-    // the exception: they render their own copies of the scenes, and the frame says that it cannot end yet.
-    if (!IsWindowEnabled(gApp.frame) && !IsPrintQueueBusy())
+    // As much as a command, a close that is posted while a dialog is open must wait for it, and one that is
+    // sent into a render's look for a Stop must not end the program under the render. Queued jobs are the
+    // exception to the first: they render their own copies of the scenes, and the frame says that it cannot
+    // end yet.
+    if ((!IsWindowEnabled(gApp.frame) && !IsPrintQueueBusy()) || IsLookingForStop())
         return;
     if (!QueryCloseAllWindows())
         return;
-    if (IsPrintQueueBusy())
+    if (IsPrintQueueBusy()) {
         ShowMessageBox(gApp.frame, MSG_QUEUE_ACTIVE);
-    else
-        DestroyWindow(gApp.frame);
+        return;
+    }
+    gDestroyingFrame = true;
+    DestroyWindow(gApp.frame);
+}
+
+// The system asks before a log-off or a shut-down, and any program can ask the same. Answered while a dialog,
+// a message box or a render holds the program, the question would close the documents under them; the
+// session has to wait for the program instead.
+bool MayEndSession()
+{
+    return IsWindowEnabled(gApp.frame) && FindsProgramAtRest() && QueryCloseAllWindows();
 }
 
 } // namespace
@@ -121,14 +137,17 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_ACTIVATEAPP: UpdateBarButtons(); break;
     case WM_MENUSELECT: ShowMenuHelp(LOWORD(wParam)); return 0;
     case WM_COMMAND: return OnCommand(window, wParam, lParam);
-    case WM_QUERYENDSESSION: return QueryCloseAllWindows();
+    case WM_QUERYENDSESSION: return MayEndSession();
     // The message loop does not get to its end when the session does.
     case WM_ENDSESSION:
         if (wParam)
             SaveUserDefaults();
         return 0;
     case WM_CLOSE: OnClose(); return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_DESTROY:
+        if (gDestroyingFrame)
+            PostQuitMessage(0);
+        return 0;
     }
     return DefFrameProcA(window, gApp.client, message, wParam, lParam);
 }

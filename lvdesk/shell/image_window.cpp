@@ -129,9 +129,9 @@ LRESULT CALLBACK ImageWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         break;
     case WM_GETMINMAXINFO: SetLeastWindowSize(lParam, kLeastImageWindowSize); break;
     case WM_CLOSE:
-        if (!MayCloseDocument() || !QuerySaveDocument(dc))
-            return 0;
-        break;
+        if (MayCloseDocument() && QuerySaveDocument(dc))
+            DiscardDocument(window);
+        return 0;
     case WM_NCDESTROY:
         DetachDocumentDC(window);
         DestroyImageWindowRecord(dc);

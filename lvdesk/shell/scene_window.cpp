@@ -185,9 +185,9 @@ std::optional<LRESULT> HandleSceneMessage(HWND window, HDC dc, UINT message, WPA
         if (!MayCloseDocument())
             return 0;
         CancelToolOf(dc);
-        if (!QuerySaveDocument(dc))
-            return 0;
-        break;
+        if (QuerySaveDocument(dc))
+            DiscardDocument(window);
+        return 0;
     case WM_DESTROY: CancelToolOf(dc); break;
     }
     return std::nullopt;

@@ -38,14 +38,17 @@ bool ShowRunningInstance()
 // The current directory is wherever the program was started or a file dialog has been since, so it must
 // never serve a library: not to us, nor to a library that asks for another by name. Older systems lack the
 // default directories, and Windows keeps the current directory in the altered search path that plug-ins load
-// with, whatever they are; an empty DLL directory takes it out of that search too.
-void KeepLibrariesOutOfTheCurrentDirectory()
+// with, whatever they are; an empty DLL directory takes it out of that search too. Nor may it serve a program
+// that is started by its bare name, as the help engine starts its viewer: the variable takes the current
+// directory out of that search, for us and for the programs that we start.
+void KeepCodeOutOfTheCurrentDirectory()
 {
     using SetDirectories = BOOL(WINAPI*)(DWORD);
     if (const auto searchOnly =
             FindExport<SetDirectories>(GetModuleHandleA("kernel32"), "SetDefaultDllDirectories"))
         searchOnly(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
     SetDllDirectoryA("");
+    SetEnvironmentVariableA("NoDefaultCurrentDirectoryInExePath", "1");
 }
 
 void InitStartupDefaults()
@@ -117,7 +120,7 @@ bool StartProgram(int showCommand)
 
 void RunProgram(int showCommand)
 {
-    KeepLibrariesOutOfTheCurrentDirectory();
+    KeepCodeOutOfTheCurrentDirectory();
     const HACCEL accelerators = LoadAcceleratorsA(gApp.instance, "MAIN");
     if (ShowRunningInstance() || !accelerators || !StartProgram(showCommand))
         return;

@@ -10,6 +10,15 @@ namespace {
 constexpr UINT kBarStyle = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
 constexpr UINT kMainStyle = kBarStyle | CS_DBLCLKS | CS_SAVEBITS;
 
+int gHandlersAtWork = 0;
+
+template <WNDPROC procedure>
+LRESULT CALLBACK Counted(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HandlerAtWork working;
+    return procedure(window, message, wParam, lParam);
+}
+
 struct WindowClass {
     const char* name;
     WNDPROC procedure;
@@ -19,12 +28,12 @@ struct WindowClass {
 };
 
 constexpr WindowClass kClasses[] = {
-    {kFrameClass, FrameWndProc, kMainStyle, kProgramIcon, "MenuMenu"},
-    {kStatusClass, StatusWndProc, kBarStyle},
-    {kToolbarClass, ToolbarWndProc, kBarStyle},
-    {kRibbonClass, RibbonbarWndProc, kBarStyle},
-    {kSceneClass, SceneWndProc, kMainStyle},
-    {kImageClass, ImageWndProc, kMainStyle},
+    {kFrameClass, Counted<FrameWndProc>, kMainStyle, kProgramIcon, "MenuMenu"},
+    {kStatusClass, Counted<StatusWndProc>, kBarStyle},
+    {kToolbarClass, Counted<ToolbarWndProc>, kBarStyle},
+    {kRibbonClass, Counted<RibbonbarWndProc>, kBarStyle},
+    {kSceneClass, Counted<SceneWndProc>, kMainStyle},
+    {kImageClass, Counted<ImageWndProc>, kMainStyle},
 };
 
 bool Register(const WindowClass& row)
@@ -47,4 +56,19 @@ bool Register(const WindowClass& row)
 bool RegisterClasses()
 {
     return std::ranges::all_of(kClasses, Register);
+}
+
+HandlerAtWork::HandlerAtWork()
+{
+    ++gHandlersAtWork;
+}
+
+HandlerAtWork::~HandlerAtWork()
+{
+    --gHandlersAtWork;
+}
+
+bool FindsProgramAtRest()
+{
+    return gHandlersAtWork <= 1;
 }

@@ -1,6 +1,7 @@
 // The program's six window classes and their procedures.
 #pragma once
 
+#include "common/guards.h"
 #include "common/win32.h"
 
 constexpr char kFrameClass[] = "pframe";
@@ -22,7 +23,21 @@ LRESULT CALLBACK SceneWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 LRESULT CALLBACK ImageWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 }
 
+// Each procedure of these classes counts itself among the handlers at work while it runs.
 bool RegisterClasses();
+
+// Counts a handler among those at work for as long as it lives, for a procedure outside the classes above.
+class [[nodiscard]] HandlerAtWork : Pinned {
+public:
+    HandlerAtWork();
+    ~HandlerAtWork();
+};
+
+// Whether a message that another program has posted or sent finds this one at rest: no handler of the
+// program is at work but the one of this message. A message from elsewhere is handled whenever the program
+// looks at its queue, also in a dialog's loop and in a render's look for a Stop, where closing a document
+// would pull it from under the work.
+bool FindsProgramAtRest();
 
 // Answers WM_GETMINMAXINFO with a least width and height.
 inline void SetLeastWindowSize(LPARAM minMaxInfo, int pixels)

@@ -100,7 +100,14 @@ void Monkey::Command(UINT id)
     FinishDialogs();
 }
 
-// Without a look at the menu, and without waiting for a dialog to close.
+void Monkey::PostAnything()
+{
+    OneIn(2) ? PostAnyCommand() : PostAnyRequest();
+}
+
+// Without a look at the menu, and without waiting for a dialog to close. A command that is sent, not posted,
+// is carried out as soon as the program looks at its queue, and a request sent after it comes in the middle
+// of its work, such as a render.
 void Monkey::PostAnyCommand()
 {
     const CommandRange range = AnyOf(kPostedCommands);
@@ -108,8 +115,76 @@ void Monkey::PostAnyCommand()
     if (id == CMD_EXIT || id == CMD_PRINT_TO_DEVICE || id == CMD_PRINT_SETUP ||
         (id >= CMD_HELP_CONTENTS && id <= CMD_HELP_ON_HELP))
         id = CMD_PREVIEW;
+    if (OneIn(4)) {
+        Note(Format("sent %u", id));
+        SendNotifyMessageA(app_.Frame(), WM_COMMAND, id, 0);
+        PostAnyRequest();
+        return;
+    }
     Note(Format("posted %u", id));
     app_.Post(id);
+    app_.Settle();
+}
+
+// What the system and other programs ask of the windows, posted or sent. Left out are the system commands
+// that wait for the user's keys or mouse (a move, a size, a menu) and those that reach outside the program,
+// and a close of the frame unless a dialog holds the program: the frame's close may end it, which is right.
+void Monkey::PostAnyRequest()
+{
+    const HWND frame = app_.Frame(), client = app_.Child("MDICLIENT");
+    const std::vector<HWND> documents = app_.Documents();
+    const HWND document = documents.empty() ? nullptr : AnyOf(documents);
+    const auto parameter = reinterpret_cast<WPARAM>(document);
+    const bool held = app_.HasDialog();
+    struct Request {
+        const char* name;
+        HWND window;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    const Request requests[] = {
+        {"system command", OneIn(2) || !document ? frame : document, WM_SYSCOMMAND,
+         AnyOf(std::array<WPARAM, 6>{SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_NEXTWINDOW, SC_PREVWINDOW,
+                                     SC_ARRANGE}),
+         0},
+        {"system close", held ? frame : document, WM_SYSCOMMAND, SC_CLOSE, 0},
+        {"close", held ? frame : document, WM_CLOSE, 0, 0},
+        {"log-off question", OneIn(4) && document ? document : frame, WM_QUERYENDSESSION, 0,
+         AnyOf(std::array<LPARAM, 3>{0, ENDSESSION_LOGOFF, ENDSESSION_CLOSEAPP})},
+        {"end of session", OneIn(4) && document ? document : frame, WM_ENDSESSION, WPARAM(OneIn(2)),
+         ENDSESSION_LOGOFF},
+        {"destroy", frame, WM_DESTROY, 0, 0},
+        {"destroy document", client, WM_MDIDESTROY, parameter, 0},
+        {"activate document", client, WM_MDIACTIVATE, parameter, 0},
+        {"next document", client, WM_MDINEXT, OneIn(2) ? parameter : 0, OneIn(2)},
+    };
+    const Request& request = AnyOf(requests);
+    if (!request.window)
+        return;
+    const bool sent = OneIn(2);
+    Note(Format("%s %s to %s", sent ? "sent" : "posted", request.name,
+                request.window == frame    ? "the frame"
+                : request.window == client ? "the client"
+                                           : "a document"));
+    if (sent)
+        SendNotifyMessageA(request.window, request.message, request.wParam, request.lParam);
+    else
+        PostMessageA(request.window, request.message, request.wParam, request.lParam);
+    app_.Settle();
+    // Waiting finds nothing wrong with a program that is gone.
+    if (!app_.IsRunning())
+        app_.Fail("Ended by a " + std::string{request.name});
+    RestoreFrame();
+}
+
+// As the user would, from the task bar: a minimised frame hides the dialogs that it owns.
+void Monkey::RestoreFrame()
+{
+    if (!IsIconic(app_.Frame()))
+        return;
+    Note("restore the frame");
+    PostMessageA(app_.Frame(), WM_SYSCOMMAND, SC_RESTORE, 0);
     app_.Settle();
 }
 
@@ -196,7 +271,7 @@ void Monkey::Drag(POINT from, POINT to)
     if (OneIn(15))
         RightClick();
     else if (OneIn(15))
-        posting_ ? PostAnyCommand() : AnyCommand();
+        posting_ ? PostAnything() : AnyCommand();
     Button(false);
 }
 
@@ -381,7 +456,7 @@ void Monkey::Act()
         &Monkey::Fidget, &Monkey::AnyCommand, &Monkey::AnyCommand, &Monkey::AnyCommand, &Monkey::AnyCommand};
     if (posting_ && OneIn(3)) {
         for (int posts = Between(1, 4); posts > 0; --posts)
-            PostAnyCommand();
+            PostAnything();
     } else if (OneIn(25))
         Resize();
     else if (OneIn(8))
@@ -389,6 +464,8 @@ void Monkey::Act()
     else
         (this->*AnyOf(kGestures))();
     FinishDialogs();
+    if (!app_.IsRunning())
+        app_.Fail("Ended");
 
     const std::string undo = app_.Menu(CMD_UNDO).text;
     ++tally_[undo.substr(1, undo.find('\t') - 1)];

@@ -12,7 +12,9 @@ class Monkey {
 public:
     Monkey(Program& app, unsigned seed) : app_{app}, random_{seed} {}
 
-    // From now on it also posts commands as other programs do: any id, at any moment, in dialogs too.
+    // From now on it also posts commands as other programs do: any id, at any moment, in dialogs too. With
+    // them come the system's commands and questions, closes and the documents' client's requests, posted or
+    // sent, to the frame, the client and the documents.
     void PostCommandsAtRandom() { posting_ = true; }
 
     // One gesture: a few events that belong together.
@@ -39,7 +41,10 @@ private:
     // monkey.cpp
     void Command(UINT id);
     void AnyCommand();
+    void PostAnything();
     void PostAnyCommand();
+    void PostAnyRequest();
+    void RestoreFrame();
     void Build();
     void Edit();
     void Reshape();

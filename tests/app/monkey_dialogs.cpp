@@ -64,7 +64,7 @@ void Monkey::WorkDialog(HWND dialog)
         app_.Fail(caption + ": " + RemoteText(GetDlgItem(dialog, kMessageBoxText)));
     // Whatever is posted meanwhile must wait for the dialog, or be dropped.
     if (posting_ && OneIn(3))
-        return PostAnyCommand();
+        return PostAnything();
     if (GetDlgItem(dialog, edt1) && GetDlgItem(dialog, lst2))
         return WorkFileDialog(dialog, caption);
 

@@ -1,6 +1,9 @@
 // Commands that other programs post to the frame: screen readers, automation tools and plug-ins send them at
-// any moment, whatever the program is doing.
+// any moment, whatever the program is doing. The system and other programs also ask the frame to end the
+// session, and the documents' client to destroy a window.
 
+#include "ctlkit32/dialog_ids.h"
+#include "lvdesk/dialogs/print/print_file_ids.h"
 #include "tests/app/program.h"
 
 namespace {
@@ -81,6 +84,172 @@ TEST(PostedCommands, ThatDoNotApplyAreDropped)
     app.Release(Inches(3, 2));
     app.RightClick();
     EXPECT_EQ(app.SavedScene()->Elements().size(), 1U);
+}
+
+// ---- Requests that would close documents or end the program
+
+constexpr DWORD kPatience = 45'000;
+
+// As the system sends it at a log-off, or another program from its own thread: answered at once.
+LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kPatience, &answer))
+        ADD_FAILURE() << "Message " << message << " is not answered";
+    return static_cast<LRESULT>(answer);
+}
+
+WPARAM AsParameter(HWND window)
+{
+    return reinterpret_cast<WPARAM>(window);
+}
+
+// Every way to end the session or to destroy a document window, posted and sent. None of them may be taken
+// while something holds the program.
+void AskToEnd(Program& app)
+{
+    const HWND client = app.Child("MDICLIENT");
+    PostMessageA(app.Frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+    EXPECT_EQ(Send(app.Frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE);
+    for (const HWND document : app.Documents()) {
+        PostMessageA(client, WM_MDIDESTROY, AsParameter(document), 0);
+        Send(client, WM_MDIDESTROY, AsParameter(document));
+    }
+    app.Settle();
+}
+
+// Nor is another document made active behind the dialog, as the user could not either.
+void AskToSwitch(Program& app)
+{
+    const HWND client = app.Child("MDICLIENT"), active = app.Document();
+    PostMessageA(client, WM_MDINEXT, 0, 0);
+    Send(client, WM_MDINEXT, AsParameter(active), TRUE);
+    PostMessageA(active, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
+    for (const HWND document : app.Documents())
+        PostMessageA(client, WM_MDIACTIVATE, AsParameter(document), 0);
+    app.Settle();
+    EXPECT_EQ(app.Document(), active);
+}
+
+struct HeldBy {
+    UINT command;
+    const char* caption;
+};
+
+// Two documents, the active one with two selected rectangles, so that every one of these can open.
+constexpr HeldBy kDialogs[] = {
+    {CMD_DUPLICATE, "Duplicate"},
+    {CMD_ALIGN, "Align Objects"},
+    {CMD_SPACE, "Space"},
+    {CMD_LAYER_MANAGER, "Layer Manager"},
+    {CMD_SELECT_BY_TYPE, "Select by Type"},
+    {CMD_BACKGROUND, "Background"},
+    {CMD_PAGE_FORMAT, "Page Format"},
+    {CMD_LIGHTS, "Lights"},
+    {CMD_PRINT_TO_FILE, "Print to File"},
+};
+
+TEST(EndingRequests, WaitForNoDialogAndLeaveTheDocuments)
+{
+    for (const auto& [command, caption] : kDialogs) {
+        SCOPED_TRACE(caption);
+        Program app;
+        app.Command(CMD_NEW);
+        BuildRectangle(app);
+        app.Command(CMD_BUILD_RECTANGLE);
+        app.Drag(Inches(4, 3), Inches(6, 5));
+        app.RightClick();
+        app.Command(CMD_SELECT_ALL);
+        app.Command(command);
+        const ProgramDialog dialog = app.Dialog(caption);
+
+        AskToEnd(app);
+        AskToSwitch(app);
+        EXPECT_EQ(app.FrontDialog(), dialog);
+        app.SaveScreen(Format("asked_to_end_%s", caption));
+        ASSERT_EQ(app.Documents().size(), 2U);
+        dialog.Press(dialog.IsEnabled(IDOK) ? IDOK : IDCANCEL);
+        while (const HWND front = app.FrontDialog())
+            ProgramDialog{app, front}.Press(IDCANCEL);
+
+        EXPECT_EQ(app.Documents().size(), 2U);
+        EXPECT_GE(app.SavedScene()->Elements().size(), 2U);
+    }
+}
+
+// A render looks at its messages for a Stop, and whatever another program sends comes in then.
+TEST(EndingRequests, WaitForTheEndOfARender)
+{
+    TestScene scene;
+    AddSlowElements(scene);
+    Program app;
+    app.Open(scene);
+    app.Command(CMD_PRINT_TO_FILE);
+    const ProgramDialog dialog = app.Dialog("Print to File").Press(IDC_TARGET_BROWSE);
+    app.ChooseFile("big.tga");
+    dialog.Enter(IDC_TARGET_DPI, "372").PressAndGoOn(IDOK);
+    const ProgramDialog progress = app.AwaitDialog("");
+    ASSERT_EQ(progress.Text(IDC_PROGRESS_TITLE), "Rendering 38 Strips");
+
+    EXPECT_EQ(Send(app.Frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE);
+    for (const HWND document : app.Documents())
+        Send(app.Child("MDICLIENT"), WM_MDIDESTROY, AsParameter(document));
+    EXPECT_TRUE(IsWindow(progress));
+    progress.Press(IDC_PROGRESS_STOP);
+    app.WaitUntil("the render ends", [&] { return !IsWindow(progress); });
+    app.Settle();
+    ASSERT_EQ(app.Documents().size(), 2U);
+
+    // A command that another program sends is as much at work: the question comes in the render's first look.
+    SendNotifyMessageA(app.Frame(), WM_COMMAND, CMD_RENDER, 0);
+    EXPECT_EQ(Send(app.Frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE);
+    app.Settle();
+    EXPECT_EQ(app.Documents().size(), 2U);
+
+    // So are closes, of the frame and of the documents, that come in the middle of the render.
+    SendNotifyMessageA(app.Frame(), WM_COMMAND, CMD_RENDER, 0);
+    for (const HWND document : app.Documents())
+        Send(document, WM_CLOSE);
+    Send(app.Frame(), WM_CLOSE);
+    app.Settle();
+    EXPECT_TRUE(app.IsRunning());
+    EXPECT_EQ(app.Documents().size(), 2U);
+}
+
+// With nothing holding the program, another program's request goes the way of the user's own close.
+TEST(EndingRequests, AskTheSaveQuestionWhenTheProgramIsFree)
+{
+    Program app;
+    BuildRectangle(app);
+    const HWND document = app.Document();
+    PostMessageA(app.Child("MDICLIENT"), WM_MDIDESTROY, AsParameter(document), 0);
+    app.Dialog("Save on Exit").Press(IDCANCEL);
+    EXPECT_TRUE(IsWindow(document));
+    PostMessageA(app.Child("MDICLIENT"), WM_MDIDESTROY, AsParameter(document), 0);
+    app.Dialog("Save on Exit").Press(IDNO);
+    EXPECT_TRUE(app.Documents().empty());
+
+    // An unchanged document closes without a question, and the session may end.
+    app.Command(CMD_NEW);
+    EXPECT_EQ(Send(app.Frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    EXPECT_TRUE(app.Documents().empty());
+    EXPECT_TRUE(app.IsRunning());
+}
+
+// Only the frame's own close sequence ends the program.
+TEST(EndingRequests, ADestroyMessageFromElsewhereIsIgnored)
+{
+    Program app;
+    BuildRectangle(app);
+    PostMessageA(app.Frame(), WM_DESTROY, 0, 0);
+    app.Settle();
+    ASSERT_TRUE(app.IsRunning());
+    ASSERT_EQ(app.Documents().size(), 1U);
+
+    // Exit, even one that another program sends, still goes the whole way.
+    SendNotifyMessageA(app.Frame(), WM_COMMAND, CMD_EXIT, 0);
+    app.Dialog("Save on Exit").PressAndGoOn(IDNO);
+    EXPECT_EQ(app.WaitForExit(), 0U);
 }
 
 } // namespace

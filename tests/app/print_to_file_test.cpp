@@ -5,7 +5,6 @@
 #include "common/window.h"
 #include "ctlkit32/dialog_ids.h"
 #include "lvdesk/dialogs/print/print_file_ids.h"
-#include "lvdesk/scene/update.h"
 #include "tests/app/program.h"
 
 namespace {
@@ -108,12 +107,7 @@ TEST(PrintToFile, AsksBeforeOverwritingAndStopKeepsTheOldFile)
 {
     Program app;
     TestScene scene;
-    for (int i = 0; i < 300; ++i) {
-        GEAttributes& style = scene.AddEllipse(Inches(5.5, 4.25), {14000, 11000})->attr;
-        style.fillKind = FILL_RADIAL;
-        style.transparency = 50;
-    }
-    UpdateAllGE(scene);
+    AddSlowElements(scene);
     app.Open(scene);
 
     const ProgramDialog dialog = AskToPrintInto(app, "old.tga");

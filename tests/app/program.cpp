@@ -86,6 +86,16 @@ std::unique_ptr<TestScene> LoadScene(const std::string& path)
     return scene;
 }
 
+void AddSlowElements(TestScene& scene)
+{
+    for (int i = 0; i < 300; ++i) {
+        GEAttributes& style = scene.AddEllipse(Inches(5.5, 4.25), {14000, 11000})->attr;
+        style.fillKind = FILL_RADIAL;
+        style.transparency = 50;
+    }
+    UpdateAllGE(scene);
+}
+
 std::string RemoteText(HWND window)
 {
     char text[1024] = "";

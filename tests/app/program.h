@@ -192,5 +192,9 @@ PROCESS_INFORMATION StartProgram(const std::vector<std::string>& environment = {
 // Reads a scene file as the program would.
 std::unique_ptr<TestScene> LoadScene(const std::string& path);
 
+// Fills the page with elements slow enough to draw that a render of it at the highest resolution of Print to
+// File can be interrupted.
+void AddSlowElements(TestScene& scene);
+
 // The text of any window of another process.
 std::string RemoteText(HWND window);
