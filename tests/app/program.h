@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 class Program;
 
@@ -171,6 +172,7 @@ public:
 
 private:
     void AttachProbe();
+    void SendKeys(std::span<const WORD> keys, bool down);
     HWND AwaitFrontDialog();
     void Ask(ProbeRequest request);
     void SendMouse(DWORD flags, POINT screen = {});
