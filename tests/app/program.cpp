@@ -259,7 +259,23 @@ HWND Program::AwaitFrontDialog()
 {
     HWND dialog = nullptr;
     WaitUntil("a dialog is in front", [&] { return dialog = FrontDialog(); });
+    AwaitWindowManager(dialog);
     return dialog;
+}
+
+// The window manager takes a window that the program shows in its own time. Had it taken a dialog only after
+// the test had closed it again, it would give that the focus, which the frame loses for a moment, and with it
+// the tool in progress. So a dialog is used only once the window manager has it.
+void Program::AwaitWindowManager(HWND window)
+{
+    // Wine's name for the window's own window on the display.
+    const auto id = reinterpret_cast<uintptr_t>(GetPropA(window, "__wine_x11_whole_window"));
+    if (!id)
+        return;
+    const std::string state = Format("xprop -id %llu WM_STATE", static_cast<unsigned long long>(id));
+    WaitUntil("the window manager has \"" + RemoteText(window) + '"', [&] {
+        return !IsWindowVisible(window) || RunHostCommand(state).output.find("Normal") != std::string::npos;
+    });
 }
 
 bool Program::HasDialog() const
@@ -280,6 +296,7 @@ ProgramDialog Program::AwaitDialog(const std::string& caption)
     HWND found = nullptr;
     WaitUntil('"' + caption + "\" opens",
               [&] { return found = FindDialog([&](HWND dialog) { return WindowText(dialog) == caption; }); });
+    AwaitWindowManager(found);
     return {*this, found};
 }
 

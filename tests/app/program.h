@@ -179,6 +179,7 @@ private:
     void AttachProbe();
     void SendKeys(std::span<const WORD> keys, bool down);
     HWND AwaitFrontDialog();
+    void AwaitWindowManager(HWND window);
     void Ask(ProbeRequest request);
     void SendMouse(DWORD flags, POINT screen = {});
     HWND FindDialog(const std::function<bool(HWND)>& matches) const;
