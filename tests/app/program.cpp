@@ -269,7 +269,23 @@ HWND Program::AwaitFrontDialog()
 {
     HWND dialog = nullptr;
     WaitUntil("a dialog is in front", [&] { return dialog = FrontDialog(); });
+    AwaitWindowManager(dialog);
     return dialog;
+}
+
+// The window manager takes a window that the program shows in its own time. Had it taken a dialog only after
+// the test had closed it again, it would give that the focus, which the frame loses for a moment, and with it
+// the tool in progress. So a dialog is used only once the window manager has it.
+void Program::AwaitWindowManager(HWND window)
+{
+    // Wine's name for the window's own window on the display.
+    const auto id = reinterpret_cast<uintptr_t>(GetPropA(window, "__wine_x11_whole_window"));
+    if (!id)
+        return;
+    const std::string state = Format("xprop -id %llu WM_STATE", static_cast<unsigned long long>(id));
+    WaitUntil("the window manager has \"" + RemoteText(window) + '"', [&] {
+        return !IsWindowVisible(window) || RunHostCommand(state).output.find("Normal") != std::string::npos;
+    });
 }
 
 bool Program::HasDialog() const
@@ -290,6 +306,7 @@ ProgramDialog Program::AwaitDialog(const std::string& caption)
     HWND found = nullptr;
     WaitUntil('"' + caption + "\" opens",
               [&] { return found = FindDialog([&](HWND dialog) { return WindowText(dialog) == caption; }); });
+    AwaitWindowManager(found);
     return {*this, found};
 }
 
@@ -319,8 +336,10 @@ void Program::SendMouse(DWORD flags, POINT screen)
     const auto scaled = [](LONG pixel, int metric) {
         return (2 * pixel + 1) * 0x8000 / GetSystemMetrics(metric);
     };
-    block_->input = {.type = INPUT_MOUSE,
-                     .mi = {scaled(screen.x, SM_CXSCREEN), scaled(screen.y, SM_CYSCREEN), 0, flags, clock_}};
+    block_->inputs[0] = {
+        .type = INPUT_MOUSE,
+        .mi = {scaled(screen.x, SM_CXSCREEN), scaled(screen.y, SM_CYSCREEN), 0, flags, clock_}};
+    block_->inputCount = 1;
     Ask(ProbeRequest::SendInput);
     Settle();
 }
@@ -395,24 +414,34 @@ void Program::RightClick()
 
 // ---- The keyboard
 
-void Program::SetKey(WORD key, bool down)
+void Program::SendKeys(std::span<const WORD> keys, bool down)
 {
-    const INPUT input{.type = INPUT_KEYBOARD, .ki = {.wVk = key, .dwFlags = down ? 0U : KEYEVENTF_KEYUP}};
-    block_->input = input;
+    if (keys.size() > std::size(block_->inputs))
+        Fail("Too many keys at once");
+    for (size_t i = 0; i < keys.size(); ++i)
+        block_->inputs[i] = {.type = INPUT_KEYBOARD,
+                             .ki = {.wVk = keys[i], .dwFlags = down ? 0U : KEYEVENTF_KEYUP}};
+    block_->inputCount = static_cast<UINT>(keys.size());
     Ask(ProbeRequest::SendInput);
     // The key that has ended the program must not stay down.
     if (!IsWindow(frame_))
-        SendInput(1, &block_->input, sizeof input);
+        SendInput(block_->inputCount, block_->inputs, sizeof(INPUT));
+}
+
+void Program::SetKey(WORD key, bool down)
+{
+    SendKeys({&key, 1}, down);
 }
 
 void Program::Keys(std::initializer_list<WORD> keys)
 {
-    for (const WORD key : keys) {
-        SetKey(key, true);
-        Settle();
-    }
-    for (const WORD key : keys | std::views::reverse)
-        SetKey(key, false);
+    // Each half at once: Wine takes the modifiers' state from the display again when the window system moves
+    // the focus, which it may still be doing for a window that came or went a moment ago, and between two
+    // inputs that would let a modifier go.
+    SendKeys({keys.begin(), keys.size()}, true);
+    Settle();
+    const std::vector<WORD> releases(std::rbegin(keys), std::rend(keys));
+    SendKeys(releases, false);
     Settle();
 }
 
@@ -534,7 +563,9 @@ void Program::Open(const TestScene& scene, const std::string& name)
         Fail(name + " cannot be written");
     Command(CMD_OPEN_SCENE);
     ChooseFile(name);
-    PostMessageA(Document(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    // Not the system command: that maximises the frame when the document is maximised already, and the frame
+    // takes its new size from the window manager, at a moment that the program cannot tell.
+    PostMessageA(Child("MDICLIENT"), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(Document()), 0);
     Settle();
 }
 

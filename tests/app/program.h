@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 class Program;
 
@@ -76,7 +77,12 @@ public:
     // ---- Waiting
 
     void Settle();
-    // For what comes by a timer or in the middle of long work.
+    // Every action here returns once the program is idle. What comes later than that is waited for by name:
+    // what a timer, long work, another process or a printer brings, and what the window manager decides
+    // about a top-level window (its size and place, minimised or not, the focus).
+    //     PostMessageA(app.Frame(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    //     app.WaitUntil("the frame is minimised", [&] { return IsIconic(app.Frame()); });
+    // Only a state that never comes makes it fail; never wait for a guessed time instead.
     void WaitUntil(const std::string& what, const std::function<bool()>& holds);
     bool IsRunning() const;
     // Answers the exit code.
@@ -171,7 +177,9 @@ public:
 
 private:
     void AttachProbe();
+    void SendKeys(std::span<const WORD> keys, bool down);
     HWND AwaitFrontDialog();
+    void AwaitWindowManager(HWND window);
     void Ask(ProbeRequest request);
     void SendMouse(DWORD flags, POINT screen = {});
     HWND FindDialog(const std::function<bool(HWND)>& matches) const;

@@ -133,8 +133,9 @@ TEST(Chip, TakesAColourFromTheScreenAndFreesTheCursor)
     };
     const auto pick = [&](HWND picker) {
         EXPECT_TRUE(GetColorActiveFlag());
-        PumpMessages(200);
         MOUSEHOOKSTRUCT click{Center(WindowRectOf(source)), source, HTCLIENT, 0};
+        PumpMessagesUntil("the chip is on the screen",
+                          [&] { return GetPixel(BorrowDC(nullptr).Get(), click.pt.x, click.pt.y) == kTeal; });
         EXPECT_TRUE(MouseProc(HC_ACTION, WM_LBUTTONDOWN, reinterpret_cast<LPARAM>(&click)));
         EXPECT_EQ(ItemText(picker, IDC_PICKER_X), std::to_string(click.pt.x));
         SaveDialogPicture(picker, "running_picker");

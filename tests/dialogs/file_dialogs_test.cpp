@@ -243,7 +243,7 @@ TEST_F(FileDialogs, SearchHandsBackTheWholeName)
             Press(search, IDOK);
         }};
         Press(open, IDC_SEARCH);
-        PumpMessages(100);
+        PumpMessages();
         EXPECT_TRUE(IsItemEnabled(open, IDC_SEARCH));
         EXPECT_EQ(ListEntries(open, IDC_FILE_LIST), (Texts{"a b.wsc", "small.wsc"}));
         Press(open, IDOK);
@@ -311,7 +311,7 @@ TEST_F(FileDialogs, SearchHoldsItsControlsAndShowsEachDirectoryItReaches)
             Press(search, IDCANCEL);
         }};
         Press(open, IDC_SEARCH);
-        PumpMessages(100);
+        PumpMessages();
         Press(open, IDCANCEL);
     }};
     EXPECT_FALSE(GetOpenSceneName(nullptr, "Open"));

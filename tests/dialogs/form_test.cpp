@@ -221,12 +221,13 @@ TEST_F(FormTest, AGradientKeepsTwoColours)
 TEST_F(FormTest, ThePreviewIsDrawnOnceAfterARunOfChanges)
 {
     Run([&](HWND dialog) {
-        PumpMessages(300);
+        PumpMessagesUntil("the sample is drawn", [&] { return record.previews > 0; });
         record.previews = 0;
         Step(dialog, IDC_TEST_ANGLE, 3);
         ChooseColorOfChip(dialog, IDC_TEST_FIRST_CHIP, RGB(1, 2, 3));
         EXPECT_EQ(record.previews, 0);
-        PumpMessages(700);
+        PumpMessagesUntil("the sample is drawn again", [&] { return record.previews > 0; });
+        PumpMessages();
         EXPECT_EQ(record.previews, 1);
         EXPECT_EQ(CaptureClientArea(GetDlgItem(dialog, IDC_TEST_SAMPLE)).At(20, 20), RGB(1, 2, 3));
     });

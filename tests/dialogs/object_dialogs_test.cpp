@@ -217,14 +217,17 @@ TEST(BackgroundDialog, TheRingSampleIsBandedWhateverTheBoxSays)
     background.colorMask = 0b11;
     background.banded = FALSE;
     const auto samples = [](HWND dialog, int style, int bandedBox) {
-        // The box is off at first, and a smooth ring of these colours differs from a banded one.
-        Choose(dialog, IDC_BACKGROUND_STYLE, style);
+        const HWND sample = GetDlgItem(dialog, IDC_BACKGROUND_SAMPLE);
         std::vector<Picture> shown;
-        for (int i = 0; i < 2; ++i) {
-            PumpMessages(700);
-            shown.push_back(CaptureClientArea(GetDlgItem(dialog, IDC_BACKGROUND_SAMPLE)));
-            Press(dialog, bandedBox);
-        }
+        const auto showAfter = [&](const std::function<void()>& change) {
+            const PaintCount paints{sample};
+            change();
+            PumpMessagesUntil("the sample is drawn again", [&] { return paints.Count() > 0; });
+            shown.push_back(CaptureClientArea(sample));
+        };
+        // The box is off at first, and a smooth ring of these colours differs from a banded one.
+        showAfter([&] { Choose(dialog, IDC_BACKGROUND_STYLE, style); });
+        showAfter([&] { Press(dialog, bandedBox); });
         return shown;
     };
     std::vector<Picture> rings;

@@ -113,7 +113,7 @@ void Serve(HWND frame, ProbeBlock& block)
 {
     switch (block.request) {
     case ProbeRequest::SignalWhenIdle: SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnIdle); break;
-    case ProbeRequest::SendInput: SendInput(1, &block.input, sizeof block.input); break;
+    case ProbeRequest::SendInput: SendInput(block.inputCount, block.inputs, sizeof(INPUT)); break;
     case ProbeRequest::ReadMenuItem: ReadMenuItem(frame, block); break;
     case ProbeRequest::MapPoint: LPtoDP(BorrowDC(block.window).Get(), &block.point, 1); break;
     case ProbeRequest::ReadPixels: ReadPixels(block); break;

@@ -8,7 +8,7 @@
 
 enum class ProbeRequest {
     SignalWhenIdle, // sets the event once no input, posted message or repaint is waiting
-    SendInput,      // `input`
+    SendInput,      // the first `inputCount` of `inputs`, at once
     ReadMenuItem,   // `command` gives `menuState` (all ones for no such item) and `text`
     MapPoint,       // `point` goes from the logical units of `window` to its client pixels
     ReadPixels,     // the client area of `window` gives `size` and `pixels`, top row first
@@ -30,7 +30,8 @@ struct Usage {
 struct ProbeBlock {
     ProbeRequest request;
     HWND window;
-    INPUT input;
+    INPUT inputs[8];
+    UINT inputCount;
     UINT command;
     UINT menuState;
     char text[2 * MAX_PATH];

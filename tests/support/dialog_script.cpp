@@ -5,6 +5,7 @@
 #include "tests/support/host.h"
 #include "tests/support/picture.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr UINT kPollInterval = 10;
+// Only a test that fails waits this long.
+constexpr DWORD kPatience = 45'000;
 
 std::map<UINT_PTR, DialogScript*> gScripts;
 
@@ -139,16 +142,42 @@ void ChooseColorOfChip(HWND dialog, int id, COLORREF color)
         SendMessageA(dialog, CHIP_COLORCHANGED, id, color);
 }
 
-void PumpMessages(DWORD milliseconds)
+void PumpMessages()
 {
-    for (const ULONGLONG end = GetTickCount64() + milliseconds;; Sleep(1)) {
-        for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        if (GetTickCount64() >= end)
-            return;
+    for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
     }
+}
+
+bool PumpMessagesUntil(const std::string& what, const std::function<bool()>& holds)
+{
+    for (const ULONGLONG end = GetTickCount64() + kPatience; !holds(); Sleep(1)) {
+        PumpMessages();
+        if (GetTickCount64() > end && !holds()) {
+            ADD_FAILURE() << "Waited in vain until " << what;
+            return false;
+        }
+    }
+    return true;
+}
+
+PaintCount::PaintCount(HWND window) : window_{window}
+{
+    SetWindowSubclass(window_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+PaintCount::~PaintCount()
+{
+    RemoveWindowSubclass(window_, Procedure, 0);
+}
+
+LRESULT CALLBACK PaintCount::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR self)
+{
+    if (message == WM_PAINT)
+        ++reinterpret_cast<PaintCount*>(self)->count_;
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 bool IsItemShown(HWND dialog, int id)

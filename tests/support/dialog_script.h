@@ -52,8 +52,26 @@ void Choose(HWND dialog, int id, int index);
 void ClickChip(HWND dialog, int id);
 // Tells the dialog what the chip would after its colour dialog.
 void ChooseColorOfChip(HWND dialog, int id, COLORREF color);
-// Lets the windows handle their messages for this long, or, by default, until none is waiting.
-void PumpMessages(DWORD milliseconds = 0);
+// Lets the windows handle their messages until none is waiting.
+void PumpMessages();
+// The same until the state holds, for what a timer or the window system brings about later. Fails the test
+// when it never does, after a time that only a failing test waits.
+bool PumpMessagesUntil(const std::string& what, const std::function<bool()>& holds);
+
+// Counts the times that a window is painted, from now on.
+class PaintCount : Pinned {
+public:
+    explicit PaintCount(HWND window);
+    ~PaintCount();
+    int Count() const { return count_; }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR self);
+
+    HWND window_;
+    int count_ = 0;
+};
 
 // ---- What a user can see, besides ItemText
 

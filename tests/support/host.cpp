@@ -79,6 +79,9 @@ HostResult RunHostCommand(const std::string& command)
     const auto spawn =
         FindExport<LONG(WINAPI*)(const char* const*, int)>(GetModuleHandleA("ntdll"), "__wine_unix_spawnvp");
     const std::string log = UniqueTemporaryPath();
+    // A test program that was killed may have left a folder of that name.
+    std::error_code ignored;
+    fs::remove_all(log, ignored);
     PutTextFile(log, "");
     const std::string folder = HostPath("."), hostLog = HostPath(log);
     const char* const arguments[] = {"/bin/sh",
