@@ -7,6 +7,8 @@ struct {
     int phase = TOOL_STARTING;
 } gRunningTool;
 
+int gHolds = 0;
+
 } // namespace
 
 ToolMode GetToolMode()
@@ -27,4 +29,19 @@ int GetToolPhase()
 void SetToolPhase(int phase)
 {
     gRunningTool.phase = phase;
+}
+
+ToolHold::ToolHold()
+{
+    ++gHolds;
+}
+
+ToolHold::~ToolHold()
+{
+    --gHolds;
+}
+
+bool IsToolHeld()
+{
+    return gHolds > 0;
 }

@@ -1,6 +1,7 @@
 // The program-wide interaction state, which decides the tool that receives a scene window's events.
 #pragma once
 
+#include "common/guards.h"
 #include "common/win32.h"
 
 enum ToolMode : int {
@@ -29,6 +30,16 @@ ToolMode GetToolMode();
 void SetToolMode(ToolMode mode);
 int GetToolPhase();
 void SetToolPhase(int phase);
+
+// Kept by a tool while a dialog of its own is open in the middle of one of its events. Meanwhile the tool
+// lets its events pass, and CancelToolMode leaves it running: the cancel comes once the event is over.
+class [[nodiscard]] ToolHold : Pinned {
+public:
+    ToolHold();
+    ~ToolHold();
+};
+
+bool IsToolHeld();
 
 // No window message: a command starts the tool.
 constexpr UINT TOOL_EVENT_START = WM_NULL;

@@ -82,6 +82,9 @@ constexpr ToolRoute kRoutes[] = {
     {TOOL_PICK_PATH, GetPathGE, kMove | kPress | kDoubleClickAsPress | kRightPress},
 };
 
+// The document of a cancel that came while the tool was held by a dialog of its own.
+HDC gWaitingCancel = nullptr;
+
 const ToolRoute* CurrentRoute()
 {
     const ToolRoute* route = std::ranges::find(kRoutes, GetToolMode(), &ToolRoute::mode);
@@ -103,6 +106,14 @@ unsigned EventsOf(UINT message)
     }
 }
 
+void CancelTool(HDC dc)
+{
+    SetViewMapping(dc);
+    if (const ToolRoute* route = CurrentRoute())
+        route->tool(dc, {WM_CANCELMODE});
+    EndTool(dc);
+}
+
 } // namespace
 
 void RouteToolEvent(HDC dc, const ToolEvent& event)
@@ -113,15 +124,25 @@ void RouteToolEvent(HDC dc, const ToolEvent& event)
         route->tool(dc, event.As(WM_LBUTTONDOWN));
     else if (taken)
         route->tool(dc, event);
+    // The dialog that held the tool is over with the event that opened it.
+    if (!gWaitingCancel || IsToolHeld())
+        return;
+    const HDC waiting = std::exchange(gWaitingCancel, nullptr);
+    if (GetToolMode() != TOOL_IDLE)
+        CancelTool(waiting);
 }
 
 void CancelToolMode()
 {
     if (GetActiveDocKind() != DOC_SCENE || GetToolMode() == TOOL_IDLE)
         return;
-    const HDC dc = GetActiveDocDC();
-    SetViewMapping(dc);
-    if (const ToolRoute* route = CurrentRoute())
-        route->tool(dc, {WM_CANCELMODE});
-    EndTool(dc);
+    // Another program can cancel under a dialog, by a system command to the document. Ending the mode then
+    // would leave the tool that opened the dialog holding its element after the dialog, with nothing left to
+    // end it, while the document may free the element.
+    if (IsToolHeld()) {
+        gWaitingCancel = GetActiveDocDC();
+        return;
+    }
+    gWaitingCancel = nullptr;
+    CancelTool(GetActiveDocDC());
 }

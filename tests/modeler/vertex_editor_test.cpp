@@ -5,6 +5,7 @@
 #include "lvdesk/scene/undo.h"
 #include "lvdesk/scene/update.h"
 #include "lvdesk/screen/grid.h"
+#include "lvdesk/shell/tool_routing.h"
 #include "tests/modeler/edit_mouse.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/faults.h"
@@ -215,6 +216,32 @@ TEST_F(VertexEditor, TheNodeDialogReshapesANodeUnlessItIsCancelled)
     ASSERT_EQ(path.count, 5);
     EXPECT_EQ(path.points[2] - path.points[3], (POINT{0, 2000}));
     EXPECT_TRUE(path.IsLine(4));
+}
+
+// Another program may cancel the tool while the node dialog is open, by a system command to the document. The
+// editor takes the cancel once the dialog is over, keeping what the dialog did, and lets go of its element:
+// the next one edited gets an editor of its own.
+TEST_F(VertexEditor, ACancelFromOutsideDuringTheNodeDialogEndsTheEditorAfterIt)
+{
+    GE* const bezier = Open(AddWave());
+    const DialogScript user{[](HWND dialog) {
+        CancelToolMode();
+        EXPECT_EQ(GetToolMode(), TOOL_EDITING);
+        Press(dialog, IDC_NODE_CUSP);
+        Enter(dialog, IDC_NODE_ANGLE, "90");
+        Enter(dialog, IDC_NODE_RATIO, "2");
+        Press(dialog, IDOK);
+    }};
+    mouse.Click(kWave[3]);
+    RouteToolEvent(scene, {WM_LBUTTONDBLCLK, kWave[3]});
+    EXPECT_EQ(GetToolMode(), TOOL_IDLE);
+    const PolyDrawPath& path = bezier->data.bezier.path;
+    EXPECT_EQ(path.points[2] - path.points[3], (POINT{0, 2000}));
+    EXPECT_FALSE(IsUndoEmpty(scene));
+
+    GE* const square = Open(scene.AddPoly({}, kSquare));
+    Drag(kSquare[0], {2000, 2000});
+    EXPECT_EQ(Commit(square), (Points{{2000, 2000}, kSquare[1], kSquare[2], kSquare[3]}));
 }
 
 TEST_F(VertexEditor, WhatIsTakenBackLeavesSceneAndScreenAsTheyWere)

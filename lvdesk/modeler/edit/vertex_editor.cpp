@@ -53,7 +53,6 @@ struct Editor {
 
     bool changed = false;
     bool multiSelect = false;
-    bool busy = false; // the node dialog is open, and events must wait
     std::optional<Grip> hovered{};
     bool ringShown = false;
     std::optional<VertexDrag> drag{};
@@ -362,7 +361,7 @@ void EditBezierNode(Editor& editor, int node)
     SetHovered(editor, std::nullopt);
     ShowPath(editor);
     FreeCursor();
-    const Restore modal{editor.busy, true};
+    const ToolHold modal;
     VertexEditInfo after = before;
     const NodeOptions options = GetBezierNodeOptions(before.kind, editor.path.Nodes()[node].Curves());
     if (ShowBezierNodeDialog(gApp.frame, after, options) && after != before) {
@@ -471,7 +470,8 @@ bool EditVertices(HDC dc, GE* ge, const ToolEvent& event, EditTarget target)
     if (!gEditor)
         return event.message != WM_CANCELMODE && Open(dc, ge, target);
     Editor& editor = *gEditor;
-    if (editor.busy)
+    // The node dialog is open, and events must wait.
+    if (IsToolHeld())
         return true;
     if (EndsEditing(editor, event.message)) {
         Close(editor);
