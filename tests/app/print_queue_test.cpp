@@ -6,6 +6,7 @@
 #include "lvdesk/files/scene_file.h"
 #include "lvdesk/print/queue_file.h"
 #include "tests/app/queue_dialog.h"
+#include "tests/app/unwritable_targets.h"
 
 #include <functional>
 #include <set>
@@ -119,24 +120,10 @@ TEST(PrintQueue, SaysWhatKeepsATargetFromBeingWrittenBeforeAskingToOverwrite)
 {
     const OnExit writable{[] { SetFileAttributesA("ro.tga", FILE_ATTRIBUTE_NORMAL); }};
     SaveScene("a.wsc");
-    CreateDirectoryA("gone", nullptr);
-    const std::string folder = ToUpper(CurrentDirectory());
     Program app{{"ZELTESTPRINT=1"}};
     const QueueDialog queue{app};
     queue.Add(IDC_QUEUE_ADD_SCENE, "a.wsc");
-    const std::tuple<const char*, std::function<void()>, std::string> cases[] = {
-        {"ro.tga",
-         [] {
-             PutTextFile("ro.tga", "old");
-             SetFileAttributesA("ro.tga", FILE_ATTRIBUTE_READONLY);
-         },
-         "'RO.TGA' is a Read Only File.\nIt can not be written over.\nPlease retry."},
-        {"dir.tga", [] { CreateDirectoryA("dir.tga", nullptr); },
-         "'DIR.TGA'\nA Directory or Special file with this\nname Already Exists. Please retry."},
-        // The program's current folder is now that one, which only the host can take away.
-        {"gone\\new.tga", [] { ASSERT_EQ(RunHostCommand("rmdir gone").status, 0); },
-         "'" + folder + "\\GONE\\' is an Invalid Directory.\nPlease retry."},
-    };
+    const std::vector<UnwritableTarget> cases = UnwritableTargets("tga");
     for (const auto& [name, spoil, complaint] : cases) {
         queue.EditSelected();
         const ProgramDialog target = app.Dialog("Target Image").Press(IDC_TARGET_BROWSE);

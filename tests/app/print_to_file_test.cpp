@@ -6,6 +6,7 @@
 #include "ctlkit32/dialog_ids.h"
 #include "lvdesk/dialogs/print/print_file_ids.h"
 #include "tests/app/program.h"
+#include "tests/app/unwritable_targets.h"
 
 namespace {
 
@@ -133,21 +134,7 @@ TEST(PrintToFile, SaysWhatKeepsATargetFromBeingWrittenAndKnowsPicturesByTheirLas
 {
     const OnExit writable{[] { SetFileAttributesA("ro.bmp", FILE_ATTRIBUTE_NORMAL); }};
     Program app;
-    CreateDirectoryA("gone", nullptr);
-    const std::string folder = ToUpper(CurrentDirectory());
-    const std::tuple<const char*, std::function<void()>, std::string> cases[] = {
-        {"ro.bmp",
-         [] {
-             PutTextFile("ro.bmp", "old");
-             SetFileAttributesA("ro.bmp", FILE_ATTRIBUTE_READONLY);
-         },
-         "'RO.BMP' is a Read Only File.\nIt can not be written over.\nPlease retry."},
-        {"dir.bmp", [] { CreateDirectoryA("dir.bmp", nullptr); },
-         "'DIR.BMP'\nA Directory or Special file with this\nname Already Exists. Please retry."},
-        // The program's current folder is now that one, which only the host can take away.
-        {"gone\\new.bmp", [] { ASSERT_EQ(RunHostCommand("rmdir gone").status, 0); },
-         "'" + folder + "\\GONE\\' is an Invalid Directory.\nPlease retry."},
-    };
+    const std::vector<UnwritableTarget> cases = UnwritableTargets("bmp");
     const ProgramDialog dialog = AskToPrint(app);
     for (const auto& [name, spoil, complaint] : cases) {
         dialog.Press(IDC_TARGET_BROWSE);
