@@ -8,8 +8,14 @@
 //     }
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <type_traits>
+
+inline bool AllPresent(std::initializer_list<const void*> needed)
+{
+    return std::ranges::all_of(needed, [](const void* pointer) { return pointer != nullptr; });
+}
 
 // `needed` lists the pointers without which the body cannot run.
 template <class Failure, class Body>
@@ -17,10 +23,8 @@ auto Exported(Failure failure, std::initializer_list<const void*> needed, Body&&
     -> decltype(body())
 {
     using Result = decltype(body());
-    for (const void* const pointer : needed) {
-        if (!pointer)
-            return static_cast<Result>(failure);
-    }
+    if (!AllPresent(needed))
+        return static_cast<Result>(failure);
     try {
         return body();
     } catch (...) {
@@ -33,10 +37,8 @@ template <class Body>
 requires std::is_void_v<decltype(std::declval<Body>()())>
 void Exported(std::initializer_list<const void*> needed, Body&& body) noexcept
 {
-    for (const void* const pointer : needed) {
-        if (!pointer)
-            return;
-    }
+    if (!AllPresent(needed))
+        return;
     try {
         body();
     } catch (...) {

@@ -26,6 +26,22 @@ inline OVERLAPPED AtOffset(uint64_t offset)
     return at;
 }
 
+// Writes all the bytes at the offset, in as many calls as it takes. False at the first call that fails or
+// writes nothing; what was written before it stays.
+inline bool WriteAllAt(HANDLE file, uint64_t offset, const void* data, size_t count)
+{
+    for (size_t done = 0; done < count;) {
+        OVERLAPPED at = AtOffset(offset + done);
+        DWORD written = 0;
+        if (!WriteFile(file, static_cast<const uint8_t*>(data) + done, NextTransfer(count - done), &written,
+                       &at) ||
+            written == 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 inline bool FileExists(const std::string& path)
 {
     const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -235,14 +251,7 @@ private:
 
     void Transfer(uint64_t offset, const void* data, size_t count)
     {
-        for (size_t done = 0; ok_ && done < count;) {
-            OVERLAPPED at = AtOffset(offset + done);
-            DWORD written = 0;
-            ok_ = WriteFile(file_.Get(), static_cast<const uint8_t*>(data) + done, NextTransfer(count - done),
-                            &written, &at) &&
-                  written > 0;
-            done += written;
-        }
+        ok_ = ok_ && WriteAllAt(file_.Get(), offset, data, count);
     }
 
     std::string target_;

@@ -120,17 +120,10 @@ bool WriteInPlace(const char* path, ByteSpan bytes)
 {
     const OwnedFile file{CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
-    if (!file)
-        return false;
-    for (size_t done = 0; done < bytes.size();) {
-        DWORD written = 0;
-        if (!WriteFile(file.Get(), bytes.data() + done, NextTransfer(bytes.size() - done), &written,
-                       nullptr) ||
-            written == 0)
-            return false;
-        done += written;
-    }
-    return SetEndOfFile(file.Get()) && FlushFileBuffers(file.Get());
+    return file && WriteAllAt(file.Get(), 0, bytes.data(), bytes.size()) &&
+           SetFilePointerEx(file.Get(), LARGE_INTEGER{.QuadPart = static_cast<LONGLONG>(bytes.size())},
+                            nullptr, FILE_BEGIN) &&
+           SetEndOfFile(file.Get()) && FlushFileBuffers(file.Get());
 }
 
 } // namespace
