@@ -38,7 +38,8 @@ extern "C" {
 
 // Frees every slot and answers ZEL_MAX_HANDLES.
 int WINAPI ZelInitHandles();
-// Answers `dc`, or ZEL_MAX_HANDLES as a handle when the registry is full or `dc` belongs to another window.
+// Answers `dc`, or ZEL_MAX_HANDLES as a handle when the registry is full, `dc` belongs to another window or
+// `dc` is no live device context.
 // Registering a pair again keeps its mode, transform and page. Memory contexts have no window.
 HDC WINAPI ZelSaveHandle(HWND window, HDC dc);
 // Frees every slot of `window`; without a window, frees the slot of `dc` and answers its index.

@@ -71,6 +71,17 @@ void FreeSlot(Slot& slot)
     slot = {.page = slot.page};
 }
 
+bool IsDeviceContext(HDC dc)
+{
+    switch (GetObjectType(dc)) {
+    case OBJ_DC:
+    case OBJ_MEMDC:
+    case OBJ_METADC:
+    case OBJ_ENHMETADC: return true;
+    default: return false;
+    }
+}
+
 bool IsIdentity(const XFORM& m)
 {
     return m.eM11 == 1 && m.eM12 == 0 && m.eM21 == 0 && m.eM22 == 1 && m.eDx == 0 && m.eDy == 0;
@@ -106,6 +117,10 @@ int WINAPI ZelInitHandles()
 
 HDC WINAPI ZelSaveHandle(HWND window, HDC dc)
 {
+    // A handle that is no device context, or one already deleted, must not make later calls on it look
+    // transformed and successful.
+    if (!IsDeviceContext(dc))
+        return reinterpret_cast<HDC>(INT_PTR{ZEL_MAX_HANDLES});
     const Slot* slot = FindSlot(dc);
     if (!slot && dc)
         slot = TakeFreeSlot(window, dc);

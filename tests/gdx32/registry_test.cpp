@@ -1,19 +1,29 @@
+#include "common/owner.h"
 #include "tests/gdx32/fixtures.h"
+
+#include <vector>
 
 namespace {
 
-// The registry never looks behind a handle.
-HDC Context(INT_PTR number)
-{
-    return reinterpret_cast<HDC>(0x10000 + number);
-}
-
+// The registry never looks behind a window handle.
 const HWND kWindow = reinterpret_cast<HWND>(0x20000);
 const HWND kOtherWindow = reinterpret_cast<HWND>(0x20001);
 const HDC kRefused = reinterpret_cast<HDC>(500);
 
 class Registry : public testing::Test {
+protected:
+    // The device context numbered so, made at its first use: the registry takes no other handle.
+    HDC Context(size_t number)
+    {
+        while (contexts_.size() <= number)
+            contexts_.emplace_back(CreateCompatibleDC(nullptr));
+        return contexts_[number].Get();
+    }
+
+private:
     void TearDown() override { EXPECT_EQ(ZelInitHandles(), 500); }
+
+    std::vector<OwnedDC> contexts_;
 };
 
 TEST_F(Registry, AContextBelongsToOneWindowAndKeepsItsTransformWhileItDoes)
@@ -38,16 +48,36 @@ TEST_F(Registry, AContextBelongsToOneWindowAndKeepsItsTransformWhileItDoes)
 
 TEST_F(Registry, HoldsFiveHundredContextsAndFreesAllOfAWindowAtOnce)
 {
-    for (int i = 0; i < 500; ++i)
+    for (size_t i = 0; i < 500; ++i)
         ASSERT_EQ(ZelSaveHandle(i % 2 ? kWindow : kOtherWindow, Context(i)), Context(i));
     EXPECT_EQ(ZelSaveHandle(nullptr, Context(500)), kRefused);
 
     EXPECT_EQ(ZelRemoveHandle(kWindow, Context(0)), 500);
-    for (int i = 0; i < 500; ++i)
+    for (size_t i = 0; i < 500; ++i)
         ASSERT_EQ(ZelWindowFromDC(Context(i)), i % 2 ? nullptr : kOtherWindow) << i;
     EXPECT_EQ(ZelSaveHandle(nullptr, Context(500)), Context(500));
     EXPECT_EQ(ZelRemoveHandle(nullptr, Context(500)), 1) << "it took the first free slot";
     EXPECT_EQ(ZelRemoveHandle(nullptr, nullptr), 500);
+}
+
+TEST_F(Registry, TakesNoHandleThatIsNotALiveDeviceContext)
+{
+    const HDC deleted = CreateCompatibleDC(nullptr);
+    DeleteDC(deleted);
+    const OwnedBitmap bitmap{CreateBitmap(1, 1, 1, 1, nullptr)};
+    const XFORM shift{1, 0, 0, 1, 10, 0};
+    const POINT points[] = {{0, 0}, {4, 4}};
+    const BYTE types[] = {PT_MOVETO, PT_LINETO};
+    for (const auto& [what, handle] : {std::pair{"1", reinterpret_cast<HDC>(1)},
+                                       {"a deleted context", deleted},
+                                       {"a bitmap", reinterpret_cast<HDC>(bitmap.Get())}}) {
+        EXPECT_EQ(ZelSaveHandle(kWindow, handle), kRefused) << what;
+        EXPECT_EQ(ZelWindowFromDC(handle), nullptr) << what;
+        EXPECT_FALSE(ZelSetGraphicsMode(handle, GM_ADVANCED)) << what;
+        EXPECT_FALSE(ZelSetWorldTransform(handle, &shift)) << what;
+        EXPECT_FALSE(ZelPolydraw(handle, points, types, 2)) << what;
+        EXPECT_EQ(ZelRemoveHandle(nullptr, handle), 500) << what;
+    }
 }
 
 TEST_F(Registry, TheModeChangesOnlyUnderTheIdentityAndTheTransformOnlyInTheAdvancedMode)
