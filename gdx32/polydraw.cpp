@@ -264,7 +264,8 @@ BOOL WINAPI ZelPolydraw(HDC dc, const POINT* points, const BYTE* types, int coun
 {
     return Exported(FALSE, {points, types}, [&] {
         const XFORM* const transform = FindTransform(dc);
-        if (!transform)
+        // No points is nothing to draw, but a negative count is a caller's mistake, as for ZelPolyline.
+        if (!transform || count < 0)
             return FALSE;
         if (count > 0) {
             Stroker stroker{dc};

@@ -154,4 +154,18 @@ TEST(Exports, AnswerTheirFailureForANullPointer)
     EXPECT_GT(ZelGetCurrentDirectory(0, nullptr), 0u) << "the length that a buffer needs";
 }
 
+TEST(Exports, RefuseANegativeCountAndDrawNothing)
+{
+    const Canvas canvas{8, 8};
+    const POINT points[] = {{0, 0}, {7, 7}, {0, 7}};
+    const BYTE types[] = {PT_MOVETO, PT_LINETO, PT_LINETO};
+    ExpectFailures({
+        {"ZelPolyline", [&] { return INT_PTR{ZelPolyline(canvas, points, -1)}; }, 0},
+        {"ZelPolygon", [&] { return INT_PTR{ZelPolygon(canvas, points, -1)}; }, 0},
+        {"ZelPolydraw", [&] { return INT_PTR{ZelPolydraw(canvas, points, types, -1)}; }, 0},
+    });
+    EXPECT_EQ(canvas.Snapshot().Count(kWhite), 64);
+    EXPECT_TRUE(ZelPolydraw(canvas, points, types, 0)) << "no points is nothing to draw";
+}
+
 } // namespace
