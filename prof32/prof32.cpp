@@ -6,7 +6,9 @@
 #include <shlobj.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -15,6 +17,9 @@ constexpr char kPublicFile[] = "WIN.INI";
 constexpr char kPrivateFile[] = "ORVLUM.INI";
 constexpr char kApplicationFolder[] = "Lumivane";
 constexpr UINT kReadableAnswer = 4;
+// The system hands each text on as a counted string of at most 65,534 bytes of UTF-16. A longer one is
+// dropped, or cut to its length modulo 65,536, while the call still reports success.
+constexpr size_t kLongestText = 32766;
 
 BOOL gUsePublicFile = FALSE;
 
@@ -126,6 +131,16 @@ bool WriteInPlace(const char* path, ByteSpan bytes)
            SetEndOfFile(file.Get()) && FlushFileBuffers(file.Get());
 }
 
+// A text that the file can hold on one line as it is: a line break in a value would start a section or a
+// key of its own.
+bool FitsOnALine(const char* text)
+{
+    if (!text)
+        return true;
+    const std::string_view view{text, strnlen(text, kLongestText + 1)};
+    return view.size() <= kLongestText && view.find_first_of("\r\n") == std::string_view::npos;
+}
+
 } // namespace
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, void*)
@@ -160,7 +175,8 @@ const char* WINAPI GetProStr(const char* section, const char* key)
 
 BOOL WINAPI WriteProInt(const char* section, const char* key, int value, BOOL isSigned)
 {
-    return Exported(FALSE, {}, [&] {
+    // Without a key the system would delete the whole section.
+    return Exported(FALSE, {section, key}, [&] {
         if (value == PRO_NO_VALUE && isSigned == TRUE)
             return WriteProStr(section, key, nullptr);
         const std::string text =
@@ -171,7 +187,12 @@ BOOL WINAPI WriteProInt(const char* section, const char* key, int value, BOOL is
 
 BOOL WINAPI WriteProStr(const char* section, const char* key, const char* value)
 {
-    return Exported(FALSE, {}, [&] {
+    // Without a section the system writes nothing, and without a key it deletes the section.
+    if (!key && value)
+        return FALSE;
+    return Exported(FALSE, {section}, [&] {
+        if (!FitsOnALine(section) || !FitsOnALine(key) || !FitsOnALine(value))
+            return false;
         if (gUsePublicFile)
             return WriteValue(kPublicFile, section, key, value);
         return WritePrivateValue(section, key, value);

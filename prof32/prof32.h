@@ -18,9 +18,10 @@ BOOL WINAPI SetPublic(BOOL usePublicFile);
 int WINAPI GetProInt(const char* section, const char* key);
 // At most 255 characters, empty for a missing key, in a buffer that the next call overwrites.
 const char* WINAPI GetProStr(const char* section, const char* key);
-// A signed PRO_NO_VALUE deletes the key.
+// A signed PRO_NO_VALUE deletes the key. Needs a section and a key.
 BOOL WINAPI WriteProInt(const char* section, const char* key, int value, BOOL isSigned);
-// A null value deletes the key.
+// A null value deletes the key, and a null key with it the section. Refuses, leaving the file alone, texts
+// of more than 32,766 characters and texts that hold a line break.
 BOOL WINAPI WriteProStr(const char* section, const char* key, const char* value);
 
 // The number of bytes read, 0 when the file cannot be opened. Without a buffer, 4 when it can. Another

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr char kSection[] = "Lumivane Test";
@@ -71,6 +73,41 @@ TEST_F(Settings, TextIsCutToOneSharedBuffer)
     EXPECT_EQ(GetProStr(kSection, first), first);
     EXPECT_EQ(first, std::string(255, 'x'));
     EXPECT_STREQ(GetProStr(kSection, "missing"), "");
+}
+
+TEST_F(Settings, AWriteThatTheFileCannotHoldAsAskedIsRefusedAndChangesNothing)
+{
+    const std::string longest(32766, 'x');
+    const std::string tooLong(32767, 'x');
+    const std::string stored = "[Lumivane Test]\r\nkey=old\r\n";
+    for (const auto& [what, write] : std::initializer_list<std::pair<const char*, std::function<BOOL()>>>{
+             {"a value too long", [&] { return WriteProStr(kSection, "key", tooLong.c_str()); }},
+             {"a value of 65,536",
+              [&] { return WriteProStr(kSection, "key", std::string(65536, 'x').c_str()); }},
+             {"a key too long", [&] { return WriteProStr(kSection, tooLong.c_str(), "new"); }},
+             {"a section too long", [&] { return WriteProStr(tooLong.c_str(), "key", "new"); }},
+             {"a value with a section in it",
+              [&] { return WriteProStr(kSection, "key", "new\r\n[Planted]\r\nkey=new"); }},
+             {"a value with a line feed", [&] { return WriteProStr(kSection, "key", "new\nother=1"); }},
+             {"a key with a line break", [&] { return WriteProStr(kSection, "key\r\nother", "new"); }},
+             {"a section with a line break",
+              [&] { return WriteProStr("Lumivane Test]\r\n[Other", "key", "new"); }},
+             {"no section", [&] { return WriteProStr(nullptr, "key", "new"); }},
+             {"a value without a key", [&] { return WriteProStr(kSection, nullptr, "new"); }},
+             {"an integer without a section or a key",
+              [&] { return WriteProInt(nullptr, nullptr, 7, TRUE); }},
+             {"an integer without a key", [&] { return WriteProInt(kSection, nullptr, 7, TRUE); }},
+             {"the deleting integer without a key",
+              [&] { return WriteProInt(kSection, nullptr, 65535, TRUE); }},
+         }) {
+        PutTextFile(private_, stored);
+        EXPECT_FALSE(write()) << what;
+        EXPECT_EQ(FileText(private_), stored) << what;
+    }
+    ASSERT_TRUE(WriteProStr(kSection, "key", longest.c_str()));
+    char value[32768];
+    EXPECT_EQ(GetPrivateProfileStringA(kSection, "key", "", value, sizeof value, private_.c_str()), 32766u)
+        << "the longest value that fits";
 }
 
 TEST_F(Settings, ThePublicFlagChoosesTheFile)
