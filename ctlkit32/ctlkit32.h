@@ -172,7 +172,8 @@ FileCheck WINAPI CheckReadFileName(const char* path);
 int WINAPI CountDiskDrives();
 // Whether any drive is a network drive.
 BOOL WINAPI IsNetworkCapable();
-// Reads the default printer into the buffer and points the three names into it. True when none is empty.
+// Reads the default printer into the buffer and points the three names into it. True when none is empty;
+// false, with nothing written, for a size below 1.
 BOOL WINAPI GetPrintDevNames(char* buffer, int size, char** driver, char** device, char** port);
 
 // ---- The acceleration curve

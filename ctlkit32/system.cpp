@@ -96,6 +96,9 @@ BOOL WINAPI IsNetworkCapable()
 BOOL WINAPI GetPrintDevNames(char* buffer, int size, char** driver, char** device, char** port)
 {
     return Exported(FALSE, {buffer, driver, device, port}, [&] {
+        // A buffer without room for the terminator is never written, so there would be nothing to split.
+        if (size <= 0)
+            return FALSE;
         GetProfileStringA("windows", "device", ",", buffer, size);
         *device = buffer;
         *driver = CutAtComma(*device);

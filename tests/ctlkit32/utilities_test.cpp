@@ -173,9 +173,13 @@ TEST(FileChecks, TellWhatANameStandsFor)
 
 const char* gPrinterLine;
 
+// Writes no more than the line and its terminator, as the system does.
 DWORD WINAPI FakeProfileString(const char*, const char*, const char*, char* buffer, DWORD size)
 {
-    CopyText({buffer, size}, gPrinterLine);
+    const std::string_view line{gPrinterLine};
+    if (size == 0)
+        return 0;
+    CopyText({buffer, std::min<size_t>(size, line.size() + 1)}, line);
     return lstrlenA(buffer);
 }
 
@@ -191,6 +195,19 @@ TEST(GetPrintDevNames, SplitsThePrinterLine)
     gPrinterLine = "Office Laser";
     EXPECT_FALSE(GetPrintDevNames(buffer, sizeof buffer, &driver, &device, &port));
     EXPECT_EQ(parts(), "Office Laser||");
+}
+
+TEST(GetPrintDevNames, ReadsNothingIntoABufferOfNoSize)
+{
+    const ImportPatch profile{"GetProfileStringA", FakeProfileString};
+    gPrinterLine = "Office Laser,PCL5,LPT1:";
+    for (const int size : {0, -1}) {
+        char buffer[32] = "Left,over,line";
+        char* parts[3] = {};
+        EXPECT_FALSE(GetPrintDevNames(buffer, size, &parts[0], &parts[1], &parts[2])) << size;
+        EXPECT_STREQ(buffer, "Left,over,line") << size;
+        EXPECT_EQ(parts[0], nullptr) << size;
+    }
 }
 
 // Three images of 20 x 20 pixels: red, green and blue.
