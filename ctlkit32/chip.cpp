@@ -62,8 +62,11 @@ void OnDoubleClick(HWND window)
 
 LRESULT CALLBACK ChipWndProc(HWND chip, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_CREATE && IsOwnControl(chip, ChipWndProc))
+        return CreateState(chip, kNewChip);
+    if (!HasOwnState(chip, ChipWndProc))
+        return DefWindowProcA(chip, message, wParam, lParam);
     switch (message) {
-    case WM_CREATE: return CreateState(chip, kNewChip);
     case WM_DESTROY: FreeState(chip); return 0;
     case CHIP_SETINFO: {
         const auto* const info = reinterpret_cast<const ChipInfo*>(lParam);

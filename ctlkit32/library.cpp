@@ -24,6 +24,17 @@ HINSTANCE LibraryInstance()
     return gInstance;
 }
 
+bool IsOwnControl(HWND control, WNDPROC procedure)
+{
+    return reinterpret_cast<WNDPROC>(GetClassLongPtrA(control, GCLP_WNDPROC)) == procedure;
+}
+
+bool HasOwnState(HWND control, WNDPROC procedure)
+{
+    // A class built on ours with fewer extra bytes reads as 0 here.
+    return IsOwnControl(control, procedure) && GetWindowLongPtrA(control, 0) != 0;
+}
+
 HWND FindMainWindow()
 {
     return FindWindowA("pframe", nullptr);

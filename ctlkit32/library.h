@@ -20,6 +20,12 @@ inline void NotifyParent(HWND control, UINT message, LPARAM value)
     SendMessageA(GetParent(control), message, GetDlgCtrlID(control), value);
 }
 
+// The exported window procedures may be called on any window. True for a window of the class that
+// `procedure` serves, or of a class built on it.
+bool IsOwnControl(HWND control, WNDPROC procedure);
+// The same, once the control's state is made (WM_CREATE) and until it is freed (WM_DESTROY).
+bool HasOwnState(HWND control, WNDPROC procedure);
+
 // A control keeps its state in local memory, and the pointer in its extra window bytes.
 template <class State>
 State& StateOf(HWND control)

@@ -27,7 +27,7 @@ void Paint(HWND window)
 
 LRESULT CALLBACK LineWndProc(HWND line, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message != WM_PAINT)
+    if (message != WM_PAINT || !IsOwnControl(line, LineWndProc))
         return DefWindowProcA(line, message, wParam, lParam);
     Paint(line);
     return 0;

@@ -89,8 +89,11 @@ BOOL WithProgress(LPARAM lParam, Use use)
 
 LRESULT CALLBACK TimeWndProc(HWND time, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_CREATE && IsOwnControl(time, TimeWndProc))
+        return CreateState(time, Bar{});
+    if (!HasOwnState(time, TimeWndProc))
+        return DefWindowProcA(time, message, wParam, lParam);
     switch (message) {
-    case WM_CREATE: return CreateState(time, Bar{});
     case WM_DESTROY: FreeState(time); return 0;
     case TIME_SETINFO: return WithProgress(lParam, [&](const ProgressInfo& info) { SetInfo(time, info); });
     case WM_PAINT: Paint(time); return 0;

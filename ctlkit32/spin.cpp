@@ -121,8 +121,11 @@ void Paint(HWND window)
 
 LRESULT CALLBACK SpinWndProc(HWND spin, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_CREATE && IsOwnControl(spin, SpinWndProc))
+        return CreateState(spin, kNewSpin);
+    if (!HasOwnState(spin, SpinWndProc))
+        return DefWindowProcA(spin, message, wParam, lParam);
     switch (message) {
-    case WM_CREATE: return CreateState(spin, kNewSpin);
     case WM_DESTROY:
         Release(spin);
         FreeState(spin);

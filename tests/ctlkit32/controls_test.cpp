@@ -9,6 +9,10 @@
 
 #include <colordlg.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -225,6 +229,56 @@ TEST(Progress, OnlyStopTellsTheOwnerAndTheWindowLastsUntilItIsClosed)
         EXPECT_TRUE(IsWindow(dialog) && !IsWindowVisible(dialog));
         SendMessageA(dialog, PROGRESS_CLOSE, 0, 0);
         EXPECT_FALSE(IsWindow(dialog));
+    }
+}
+
+// Another program's window that keeps a pointer where the controls keep theirs. Their exported procedures
+// may be called on any window, and must leave this one to the default procedure.
+TEST(Controls, LeaveAWindowOfAnotherClassToTheDefaultProcedure)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.cbWndExtra = sizeof(void*);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = "Another Program";
+    RegisterClassA(&windowClass);
+    const TestWindow parent;
+    const OwnedWindow other{parent.Add("Another Program", 0, {0, 0, 100, 40})};
+    std::array<std::uint8_t, 64> theirs;
+    theirs.fill(0xAB);
+    const auto pointer = reinterpret_cast<LONG_PTR>(theirs.data());
+    Look(other.Get());
+
+    const ChipInfo chip{TRUE, kTeal};
+    const SpinInfo spin{5, 0, 10, 1};
+    const ProgressInfo progress{parent, "Title", "Text", kTeal, kTeal, 50};
+    const struct {
+        const char* name;
+        WNDPROC procedure;
+        UINT setInfo;
+        const void* info;
+    } procedures[] = {{"chip", ChipWndProc, CHIP_SETINFO, &chip},
+                      {"spin", SpinWndProc, SPIN_SETINFO, &spin},
+                      {"time", TimeWndProc, TIME_SETINFO, &progress},
+                      {"line", LineWndProc, WM_NULL, nullptr}};
+    for (const auto& [name, procedure, setInfo, info] : procedures) {
+        const auto lParamOf = [&](UINT message) {
+            return message == setInfo ? reinterpret_cast<LPARAM>(info) : 0;
+        };
+        const UINT messages[] = {WM_CREATE,    setInfo,  WM_PAINT,  WM_LBUTTONDOWN,
+                                 WM_LBUTTONUP, WM_TIMER, WM_ENABLE, WM_DESTROY};
+        for (const UINT message : messages) {
+            SetWindowLongPtrA(other.Get(), 0, pointer);
+            InvalidateRect(other.Get(), nullptr, TRUE);
+            EXPECT_EQ(procedure(other.Get(), message, 0, lParamOf(message)),
+                      DefWindowProcA(other.Get(), message, 0, lParamOf(message)))
+                << name << " " << message;
+            EXPECT_EQ(GetWindowLongPtrA(other.Get(), 0), pointer) << name << " " << message;
+            EXPECT_TRUE(std::ranges::all_of(theirs, [](std::uint8_t byte) { return byte == 0xAB; }))
+                << name << " " << message;
+        }
+        EXPECT_EQ(parent.TakeNotices(), Notices{}) << name;
+        EXPECT_EQ(CaptureClientArea(other.Get()).Count(kWhite), 100 * 40) << name << " painted nothing";
     }
 }
 
