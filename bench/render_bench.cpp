@@ -205,6 +205,26 @@ void AddPagePicture(BenchScene& scene)
     SetAtomName(image->attr.imageAtom, "photo.tga");
 }
 
+// One polygon whose 100,000 corners zigzag round a circle as high as the page.
+void AddLongPolygon(BenchScene& scene)
+{
+    constexpr int kCorners = 100'000;
+    OwnedGE polygon = CreateDefaultGE(scene.DC(), GE_POLY);
+    ZelPtr<POINT[]> corners = ZelAllocArray<POINT>(kCorners);
+    Require(polygon && corners, "creating the polygon");
+    const double radius = scene.Units(kLarge.cy / 2);
+    for (int i = 0; i < kCorners; ++i) {
+        const double angle = 2 * kPi * i / kCorners;
+        const double reach = i % 2 ? radius : radius * 0.9;
+        corners[i] = {std::lround(reach * std::cos(angle)), std::lround(reach * std::sin(angle))};
+    }
+    FreeGETypeData(GE_POLY, polygon->data);
+    polygon->data.poly = {TRUE, kCorners, corners.release()};
+    polygon->flags |= GEF_LIVE | GEF_LAYERVISIBLE;
+    polygon->SetPosition({scene.Units(kLarge.cx / 2), scene.Units(kLarge.cy / 2)});
+    InsertGE(scene.DC(), std::move(polygon), GetGEList(scene.DC()).top);
+}
+
 } // namespace
 
 BENCHMARK(Render)
@@ -216,7 +236,8 @@ BENCHMARK(Render)
     } scenes[] = {{"1,000 ellipses", AddPlainEllipses, 2.5},
                   {"300 ellipses with gradients and outlines", AddGradientEllipses, 4},
                   {"200 ellipses with soft shadows", AddShadowedEllipses, 0},
-                  {"a page-sized picture", AddPagePicture, 0}};
+                  {"a page-sized picture", AddPagePicture, 0},
+                  {"a polygon of 100,000 corners", AddLongPolygon, 0}};
     const double idle = (BenchScene{}, ResidentMegabytes());
     for (const auto& [name, fill, cairoLimit] : scenes) {
         BenchScene scene;
