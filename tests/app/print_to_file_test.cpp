@@ -4,9 +4,12 @@
 #include "common/numeric.h"
 #include "common/window.h"
 #include "ctlkit32/dialog_ids.h"
+#include "lvdesk/dialogs/file/file_dialogs_ids.h"
 #include "lvdesk/dialogs/print/print_file_ids.h"
 #include "tests/app/program.h"
 #include "tests/app/unwritable_targets.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -152,6 +155,51 @@ TEST(PrintToFile, SaysWhatKeepsATargetFromBeingWrittenAndKnowsPicturesByTheirLas
     EXPECT_FALSE(dialog.IsEnabled(IDOK));
     dialog.Press(IDCANCEL);
     EXPECT_FALSE(FileExists("a.tif.doc"));
+}
+
+// FNV-1a of the whole file.
+std::string DigestOf(const std::vector<uint8_t>& bytes)
+{
+    uint64_t digest = 0xCBF29CE484222325;
+    for (const uint8_t byte : bytes)
+        digest = (digest ^ byte) * 0x100000001B3;
+    return Format("%016llx", static_cast<unsigned long long>(digest));
+}
+
+// The 64-bit and the 32-bit program compute the same pixels and write the same bytes, so their suites share
+// these digests: what both write for the stored scene of soft shadows, gradients and text at 40 DPI. A
+// change to the render or to a writer changes them; they are then taken again from either program.
+TEST(PrintToFile, WritesEachFormatByteForByteAsTheOtherBuildDoes)
+{
+    const struct {
+        const char* type;
+        const char* style;
+        const char* name;
+        const char* digest;
+    } formats[] = {
+        {"BMP", "24-bit", "b24.bmp", "43cc381a3ba6364b"},
+        {"BMP", "8-bit", "b8.bmp", "2327b4f9a2da7419"},
+        {"TGA", "16-bit", "t16.tga", "b0519fa53ac7648c"},
+        {"TGA", "16-bit Compressed", "t16c.tga", "bb432d85180bec1f"},
+        {"TGA", "24-bit", "t24.tga", "a80a9547294ec8e9"},
+        {"TGA", "24-bit Compressed", "t24c.tga", "04f070071b20792d"},
+        {"TGA", "32-bit", "t32.tga", "e0d14c861b7a940b"},
+        {"TGA", "32-bit Compressed", "t32c.tga", "693f91ca1d246b0f"},
+        {"PCX", "24-bit Compressed", "p24.pcx", "770dabd7dc45a7bd"},
+        {"PCX", "8-bit Compressed", "p8.pcx", "d332ca63284431c3"},
+        {"TIFF", "24-bit", "f24.tif", "842c38315ff12881"},
+    };
+    ASSERT_TRUE(CopyFileA(SourceFile("tests/scenes/SHADOWS.WSC").c_str(), "SHADOWS.WSC", FALSE));
+    Program app;
+    app.Command(CMD_OPEN_SCENE);
+    app.ChooseFile("SHADOWS.WSC");
+    for (const auto& [type, style, name, digest] : formats) {
+        const ProgramDialog dialog = AskToPrint(app).Press(IDC_TARGET_BROWSE);
+        app.Dialog("Save Image").Choose(IDC_FILE_TYPE, type).Choose(IDC_FILE_STYLE, style);
+        app.ChooseFile(name);
+        dialog.Enter(IDC_TARGET_DPI, "40").Press(IDOK);
+        EXPECT_EQ(DigestOf(FileBytes(name)), digest) << name;
+    }
 }
 
 } // namespace
