@@ -119,12 +119,13 @@ HDC WINAPI ZelSaveHandle(HWND window, HDC dc)
 {
     // A handle that is no device context, or one already deleted, must not make later calls on it look
     // transformed and successful.
+    const HDC refused = reinterpret_cast<HDC>(INT_PTR{ZEL_MAX_HANDLES});
     if (!IsDeviceContext(dc))
-        return reinterpret_cast<HDC>(INT_PTR{ZEL_MAX_HANDLES});
+        return refused;
     const Slot* slot = FindSlot(dc);
-    if (!slot && dc)
+    if (!slot)
         slot = TakeFreeSlot(window, dc);
-    return slot && slot->window == window ? dc : reinterpret_cast<HDC>(INT_PTR{ZEL_MAX_HANDLES});
+    return slot && slot->window == window ? dc : refused;
 }
 
 int WINAPI ZelRemoveHandle(HWND window, HDC dc)
