@@ -77,24 +77,32 @@ TEST(LibraryExports, AreTheNamesOfTheirDefinitionFilesAsTheyStand)
 
 // Calls `function` as a 32-bit caller of the standard convention does: pushes the arguments from the last to
 // the first, calls, and leaves the stack to the function. `bytesLeft` gets what it left of them: 0 when it
-// takes that convention, 4 an argument when it expects its caller to clean up.
-uint32_t CallStandard(FARPROC function, const std::vector<uint32_t>& arguments, uint32_t& bytesLeft)
+// takes that convention, 4 an argument when it expects its caller to clean up. The stack is aligned to 16
+// bytes at the call, as the compiler's own callers and Wine keep it: the checked build's alignment check
+// counts on that.
+uint32_t CallStandard(void* function, const std::vector<uint32_t>& arguments, uint32_t& bytesLeft)
 {
-    uint32_t answer;
     uint32_t count = static_cast<uint32_t>(arguments.size());
-    asm volatile("movl %%esp, %%esi\n\t"
+    uint32_t gap = (16 - 4 * count % 16) % 16; // below the arguments
+    const uint32_t* values = arguments.data();
+    uint32_t answer;
+    asm volatile("movl %%esp, %%esi\n\t" // the stack as it was
+                 "andl $-16, %%esp\n\t"
+                 "subl %%edx, %%esp\n\t"
+                 "movl %%esp, %%eax\n\t" // where the function must leave it
                  "jecxz 2f\n"
                  "1:\n\t"
                  "pushl -4(%%edi,%%ecx,4)\n\t"
                  "loop 1b\n"
                  "2:\n\t"
+                 "movl %%eax, %%edi\n\t"
                  "call *%%ebx\n\t"
-                 "movl %%esi, %%ecx\n\t"
+                 "movl %%edi, %%ecx\n\t"
                  "subl %%esp, %%ecx\n\t"
                  "movl %%esi, %%esp"
-                 : "=a"(answer), "+c"(count)
-                 : "D"(arguments.data()), "b"(function)
-                 : "esi", "edx", "memory", "cc");
+                 : "=a"(answer), "+c"(count), "+D"(values), "+b"(function), "+d"(gap)
+                 :
+                 : "esi", "memory", "cc");
     bytesLeft = count;
     return answer;
 }
@@ -112,9 +120,9 @@ int WINAPI CalleeCleansUp(int a, int b)
 TEST(LibraryExports, TheStackCheckTellsTheTwoConventionsApart)
 {
     uint32_t bytesLeft = 0;
-    EXPECT_EQ(CallStandard(reinterpret_cast<FARPROC>(CallerCleansUp), {7, 2}, bytesLeft), 5U);
+    EXPECT_EQ(CallStandard(reinterpret_cast<void*>(CallerCleansUp), {7, 2}, bytesLeft), 5U);
     EXPECT_EQ(bytesLeft, 8U);
-    EXPECT_EQ(CallStandard(reinterpret_cast<FARPROC>(CalleeCleansUp), {7, 2}, bytesLeft), 5U);
+    EXPECT_EQ(CallStandard(reinterpret_cast<void*>(CalleeCleansUp), {7, 2}, bytesLeft), 5U);
     EXPECT_EQ(bytesLeft, 0U);
 }
 
@@ -154,7 +162,7 @@ TEST(LibraryExports, TakeTheirArgumentsOffTheStackAsA32BitCallerExpects)
     };
     for (const auto& [library, name, arguments, answer] : calls) {
         const OwnedLibrary module = LoadFromProgramFolder(library);
-        const FARPROC function = GetProcAddress(module.Get(), name);
+        void* const function = reinterpret_cast<void*>(GetProcAddress(module.Get(), name));
         ASSERT_TRUE(function) << name;
         uint32_t bytesLeft = 0;
         EXPECT_EQ(CallStandard(function, arguments, bytesLeft), answer) << name;
