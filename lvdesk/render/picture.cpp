@@ -157,10 +157,15 @@ const ImageDIB* PictureCache::Get(const std::string& name, const RECT& crop, con
             return entry.picture.get();
         }
     }
+    // Every element and strip would ask again for a file that has failed.
+    if (failed_.contains(name))
+        return nullptr;
 
     const std::optional<SIZE> fileSize = GetImageSize(name.c_str());
-    if (!fileSize)
+    if (!fileSize) {
+        failed_.insert(name);
         return nullptr;
+    }
     const RECT usable = UsableCrop(crop, *fileSize);
     const SIZE natural{InclusiveWidth(usable), InclusiveHeight(usable)};
     const SIZE wanted = WantedSize(natural, box, toDevice);

@@ -4,6 +4,7 @@
 #include "lvdesk/pictures/image_dib.h"
 #include "lvdesk/render/surface.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,4 +40,5 @@ private:
     void MakeRoom(size_t bytes);
 
     std::vector<Entry> entries_;
+    std::set<std::string> failed_; // the files that could not be read during this render
 };

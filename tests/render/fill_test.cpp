@@ -15,6 +15,7 @@
 #include "tests/support/faults.h"
 #include "tests/support/host.h"
 #include "tests/support/import_patch.h"
+#include "tests/support/picture_bombs.h"
 
 namespace {
 
@@ -432,6 +433,27 @@ TEST(TextureCache, SharesOneThumbnailOfAtLeastOnePixelASide)
     EXPECT_EQ(ribbon->thumbnail->Size().cy, 1);
     ReleaseTextureCache(ribbon);
     EXPECT_EQ(CreateTextureCache("missing.bmp", {}), nullptr);
+}
+
+// Asked for again and again, by elements, repaints and renders, such a file is read as far as its header
+// once, until it changes.
+TEST(TextureCache, APictureTooLargeToHoldIsRefusedFromItsHeaderOnce)
+{
+    for (const char* name : kBombNames) {
+        WritePictureBomb(name);
+        const ReadCounter reading;
+        for (int ask = 0; ask < 3; ++ask) {
+            EXPECT_FALSE(CreateTextureCache(name, {})) << name;
+            EXPECT_EQ(CheckPicture(name), PictureFault::TooLarge) << name;
+        }
+        EXPECT_LT(reading.Bytes(), kHeaderReadingBytes) << name;
+
+        DrawContext context{nullptr, kNoPreview};
+        const ReadCounter rendering;
+        for (int strip = 0; strip < 3; ++strip)
+            EXPECT_FALSE(context.Pictures().Get(name, {}, {{}, {100, 100}}, {})) << name;
+        EXPECT_LT(rendering.Bytes(), kHeaderReadingBytes) << name;
+    }
 }
 
 TEST(Background, APreviewKeepsItsPictureUntilTheBackgroundChanges)
