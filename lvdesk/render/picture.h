@@ -30,7 +30,8 @@ public:
 private:
     struct Entry {
         std::string name;
-        RECT crop;
+        RECT crop;   // as asked for
+        RECT usable; // what was read
         SIZE naturalSize;
         SIZE wantedSize;
         OwnedImageDIB picture;

@@ -98,8 +98,12 @@ TextureCacheEntry* CreateTextureCache(const char* name, const RECT& crop)
     const FileLookup file{name};
     if (file.KnownFault() != PictureFault::None)
         return nullptr;
-    RECT usable = crop;
+    // Elements that ask for the whole picture by a crop that is not usable share one reading of it.
     PictureFault fault = PictureFault::None;
+    const std::optional<SIZE> size = GetImageSize(name, &fault);
+    RECT usable = size ? UsableCrop(crop, *size) : crop;
+    if (TextureCacheEntry* const shared = size ? ShareEntry(name, usable) : nullptr)
+        return shared;
     OwnedImageDIB thumbnail = ReadThumbnail(name, usable, kThumbnailSide, "CreateTextureCache", &fault);
     file.Remember(fault);
     if (!thumbnail)

@@ -15,8 +15,9 @@ struct TextureCacheEntry {
     int references;
 };
 
-// The entry for that file (in any letter case) and crop, with one more reference. Null when the picture
-// cannot be read; a file that could not be read, or is too large to read, is not read again until it changes.
+// The entry for that file (in any letter case) and crop, with one more reference; a crop that is not
+// usable finds the entry of the whole picture. Null when the picture cannot be read; a file that could not be
+// read, or is too large to read, is not read again until it changes.
 TextureCacheEntry* CreateTextureCache(const char* name, const RECT& crop);
 
 // Whether the file's picture can be described and is not too large to read, which reads no more than its

@@ -435,6 +435,21 @@ TEST(TextureCache, SharesOneThumbnailOfAtLeastOnePixelASide)
     EXPECT_EQ(CreateTextureCache("missing.bmp", {}), nullptr);
 }
 
+// A crop that is not usable stands for the whole picture, so every element that shows it shares its reading.
+TEST(TextureCache, ElementsOnTheWholePictureShareOneReadingHoweverTheyAskForIt)
+{
+    SavePlain("photo.bmp", 250, 200, kRed);
+    const LeakCheck leaks;
+    std::vector<TextureCacheEntry*> held;
+    for (const RECT& crop : {RECT{}, RECT{0, 0, 249, 199}, RECT{}, RECT{0, 0, 250, 10}, RECT{-1, 0, 9, 9}})
+        held.push_back(CreateTextureCache("photo.bmp", crop));
+    EXPECT_TRUE(std::ranges::all_of(held, [&](TextureCacheEntry* entry) { return entry == held[0]; }));
+    ASSERT_TRUE(held[0]);
+    EXPECT_EQ(held[0]->references, std::ssize(held));
+    for (TextureCacheEntry* entry : held)
+        ReleaseTextureCache(entry);
+}
+
 // Asked for again and again, by elements, repaints and renders, such a file is read as far as its header
 // once, until it changes.
 TEST(TextureCache, APictureTooLargeToHoldIsRefusedFromItsHeaderOnce)
@@ -454,6 +469,21 @@ TEST(TextureCache, APictureTooLargeToHoldIsRefusedFromItsHeaderOnce)
             EXPECT_FALSE(context.Pictures().Get(name, {}, {{}, {100, 100}}, {})) << name;
         EXPECT_LT(rendering.Bytes(), kHeaderReadingBytes) << name;
     }
+}
+
+TEST(PictureCache, ElementsOnTheWholePictureShareOneReadingHoweverTheyAskForIt)
+{
+    SavePlain("photo.bmp", 1000, 1000, kRed);
+    DrawContext context{nullptr, kNoPreview};
+    PictureCache& pictures = context.Pictures();
+    const Box box{{}, {50, 40}};
+    const ImageDIB* whole = pictures.Get("photo.bmp", {}, box, {});
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Size(), (SIZE{1000, 1000}));
+    const ReadCounter reading;
+    for (const RECT& crop : {RECT{0, 0, 999, 999}, RECT{}, RECT{0, 0, 1000, 10}})
+        EXPECT_EQ(pictures.Get("photo.bmp", crop, box, {}), whole);
+    EXPECT_LT(reading.Bytes(), 2 * kHeaderReadingBytes);
 }
 
 TEST(Background, APreviewKeepsItsPictureUntilTheBackgroundChanges)
