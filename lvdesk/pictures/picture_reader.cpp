@@ -48,8 +48,8 @@ std::optional<BITMAPINFOHEADER> GetImageInfo(const char* path, PictureFault* fau
         return std::nullopt;
     }
     if (IsTooLargeToRead({info->biWidth, info->biHeight})) {
-        AuxDebugPrint("Get%sImageInfo: %ld x %ld pixels are more than can be held\n", format->name,
-                      info->biWidth, info->biHeight);
+        AuxDebugPrint("Get%sImageInfo: %d x %d pixels are more than can be held\n", format->name,
+                      int{info->biWidth}, int{info->biHeight});
         why = PictureFault::TooLarge;
         return std::nullopt;
     }
