@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Opens a dialog, does the steps in it and presses the button.
@@ -191,6 +193,33 @@ TEST(SceneSettings, LayoutAsksForARepaintAfterANumberIsTypedOrSpunEvenIfItIsPutB
     }
     EXPECT_EQ(scene.Header().gridSpacingX, 327);
     EXPECT_FALSE(scene.View().modified);
+}
+
+TEST(SceneSettings, ALayoutSpinStepsFromTheSpacingAsItIs)
+{
+    // 327 units are 0.25 inch at 1308 to the inch, stepped by 130; on the 35MM Film page they are 83.7
+    // pixels at 3.906 to the pixel, stepped by 4.
+    const struct {
+        bool pixels;
+        std::vector<const char*> shown; // at opening and after each press up
+        int stored;
+    } cases[] = {{false, {"0.25", "0.35", "0.45"}, 327 + 2 * 130},
+                 {true, {"83", "84", "85", "86"}, 327 + 3 * 4}};
+    for (const auto& [pixels, shown, stored] : cases) {
+        const TestScene scene;
+        if (pixels) {
+            ASSERT_TRUE(Work(EditPageFormat, scene, [](HWND dialog) { Choose(dialog, IDC_PAGE_FORMAT, 1); }));
+        }
+        ASSERT_EQ(scene.Header().gridSpacingX, 327);
+        EXPECT_TRUE(Work(EditLayoutTools, scene, [&](HWND dialog) {
+            for (size_t press = 0; press < shown.size(); ++press) {
+                if (press > 0)
+                    Step(dialog, IDC_GRID_SPACING_X, 1);
+                EXPECT_EQ(ItemText(dialog, IDC_GRID_SPACING_X), shown[press]) << press;
+            }
+        }));
+        EXPECT_EQ(scene.Header().gridSpacingX, stored);
+    }
 }
 
 TEST(Layers, HidingALayerDeselectsItAndNeverTouchesAnotherScene)

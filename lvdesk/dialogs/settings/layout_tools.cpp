@@ -1,6 +1,5 @@
 #include "lvdesk/dialogs/settings/layout_tools.h"
 
-#include "common/numeric.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/dialogs/kit/form.h"
 #include "lvdesk/dialogs/settings/layout_tools_ids.h"
@@ -28,11 +27,10 @@ constexpr SwitchBox kSwitches[] = {
     {IDC_GUIDES_ON_VERTICES, VIEW_VERTEX_GUIDES},
 };
 
-// A tenth of an inch, a millimetre or a pixel.
+// The finest grid is one step of its spins.
 int GetMinGridStep(HDC dc)
 {
-    const PageUnit unit = GetPageUnits(dc);
-    return std::max(1, Truncate(GetUnitScale(dc, unit) / (unit == UNIT_INCHES ? 10 : 1)));
+    return LengthStep(GetSceneUnits(dc), GetPageUnits(dc));
 }
 
 // Answers whether the user has just typed or spun a new length.
