@@ -1,3 +1,4 @@
+#include "common/guards.h"
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/log_names.h"
 #include "lvdesk/base/status.h"
@@ -38,7 +39,7 @@ bool CoatAsOne(const Surface& surface, const Silhouette& silhouette, const Paint
 // Whether the inside of the element belongs to its mask, as opposed to its outline alone.
 bool MaskIsFilled(const GE* ge, GEDrawMode mode)
 {
-    const bool painted = HasFill(ge->attr) || ge->attr.fillKind != FILL_PLAIN;
+    const bool painted = HasFill(ge->attr);
     switch (ge->type) {
     case GE_IMAGE:
     case GE_GROUP:
@@ -91,9 +92,20 @@ bool DrawShape(DrawContext& context, const Surface& surface, const Figure& figur
 
 void DrawGEMask(DrawContext& context, const Surface& surface, const Figure& figure, GEDrawMode mode)
 {
-    const GE* const ge = figure.ge;
+    GE* const ge = figure.ge;
+    // A gradient or a picture is picked by a solid shape without its pen. Images and groups stand for their
+    // frames, which have no fill of their own.
+    GEAttributes& style = ge->attr;
+    const Restore savedKind{style.fillKind};
+    const Restore savedBrush{style.brush.lbStyle};
+    const Restore savedPen{style.pen.lopnStyle};
+    if (style.fillKind != FILL_PLAIN && ge->type != GE_IMAGE && ge->type != GE_GROUP) {
+        style.fillKind = FILL_PLAIN;
+        style.brush.lbStyle = BS_SOLID;
+        style.pen.lopnStyle = PS_NULL;
+    }
     // A line is nothing but its pen, so without one there is nothing to pick.
-    if (ge->type == GE_LINE && ge->attr.pen.lopnStyle == PS_NULL)
+    if (ge->type == GE_LINE && style.pen.lopnStyle == PS_NULL)
         return;
     Contours path = TraceFigure(context, figure);
     const bool filled = MaskIsFilled(ge, mode);
