@@ -69,6 +69,35 @@ TEST(Shapes, TransparencyWeighsAsEachModeRoundsIt)
     EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Rendering Rect") << "an opaque preview blends nothing";
 }
 
+TEST(Shapes, ABlendClearsItsProgressWhereverTheElementLiesOnTheSurface)
+{
+    Easel easel;
+    GE* bare = Hollow(easel.AddRect(kMiddle, {160, 160}));
+    bare->attr.pen.lopnStyle = PS_NULL;
+    GE* away = Filled(easel.AddRect({-4000, 800}, {160, 160}), kWhite);
+    const struct {
+        const char* what;
+        GE* ge;
+        int transparency;
+        GEDrawMode mode;
+        bool cleared;
+    } cases[] = {
+        {"neither fill nor pen", bare, 50, DRAW_FAST, true},
+        {"neither fill nor pen", bare, 50, DRAW_ANTIALIASED, true},
+        {"neither fill nor pen", bare, 0, DRAW_ANTIALIASED, true},
+        {"neither fill nor pen", bare, 0, DRAW_FAST, false},
+        {"off the picture", away, 50, DRAW_FAST, false},
+        {"off the picture", away, 50, DRAW_ANTIALIASED, false},
+    };
+    for (const auto& [what, ge, transparency, mode, cleared] : cases) {
+        ge->attr.transparency = transparency;
+        SetStatusText(PANE_MESSAGE, "Rendering Rect");
+        easel.Draw(ge, mode);
+        EXPECT_EQ(GetStatusText(PANE_MESSAGE), cleared ? " " : "Rendering Rect")
+            << what << " at " << transparency << "% in mode " << mode;
+    }
+}
+
 TEST(Shapes, TheFillDoesNotShowThroughATransparentOutline)
 {
     Easel easel;
