@@ -375,7 +375,7 @@ TEST(TypeModes, DrawModesShowAModeSetElsewhereAsTheNearestChoiceAndStoreThat)
 
 TEST(SystemInfo, ShowsMemoryBeyondThirtyTwoBits)
 {
-    const ImportPatch memory{"GlobalMemoryStatusEx", +[](MEMORYSTATUSEX* status) {
+    const ImportPatch memory{"GlobalMemoryStatusEx", +[](MEMORYSTATUSEX* status) WINAPI {
                                  status->ullTotalPhys = 17'179'869'184;
                                  return TRUE;
                              }};
