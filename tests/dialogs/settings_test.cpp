@@ -22,6 +22,7 @@
 #include "lvdesk/files/scene_file.h"
 #include "lvdesk/scene/type_modes.h"
 #include "lvdesk/scene/undo.h"
+#include "lvdesk/screen/grid.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/error_tones.h"
 #include "tests/support/import_patch.h"
@@ -220,6 +221,22 @@ TEST(SceneSettings, ALayoutSpinStepsFromTheSpacingAsItIs)
         }));
         EXPECT_EQ(scene.Header().gridSpacingX, stored);
     }
+}
+
+TEST(SceneSettings, LayoutKeepsAnOriginBeforeThePageAndCapsOneBeyondIt)
+{
+    // As a file may hold them; the page is 14388 x 11118.
+    const TestScene before, beyond;
+    SetGridOrigin(before.Header(), {-500, 0});
+    EXPECT_FALSE(Work(EditLayoutTools, before,
+                      [](HWND dialog) { EXPECT_EQ(ItemText(dialog, IDC_GRID_ORIGIN_X), "-0.38"); }));
+    EXPECT_EQ(GetGridOrigin(before.Header()), (POINT{-500, 0}));
+    EXPECT_FALSE(before.View().modified);
+
+    SetGridOrigin(beyond.Header(), {0, 20000});
+    EXPECT_TRUE(Work(EditLayoutTools, beyond,
+                     [](HWND dialog) { EXPECT_EQ(ItemText(dialog, IDC_GRID_ORIGIN_Y), "8.50"); }));
+    EXPECT_EQ(GetGridOrigin(beyond.Header()), (POINT{0, 11118}));
 }
 
 TEST(Layers, HidingALayerDeselectsItAndNeverTouchesAnotherScene)
