@@ -49,7 +49,7 @@ std::string EnvironmentBlock(const std::vector<std::string>& additions)
 std::vector<HWND> ShownWindows(DWORD thread, const char* windowClass)
 {
     std::vector<HWND> windows;
-    const auto collect = [](HWND window, LPARAM list) -> BOOL {
+    const WNDENUMPROC collect = [](HWND window, LPARAM list) WINAPI -> BOOL {
         reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
         return TRUE;
     };

@@ -92,7 +92,7 @@ Bytes ElevenEntryTiff(const TiffStrips& strips)
 
     for (int y = 0; y < height; ++y) {
         const size_t row = strips.offsets[y / strips.rowsPerStrip] + y % strips.rowsPerStrip * 3 * width;
-        file.resize(std::max(file.size(), row + 3 * width), 0xEE);
+        file.resize(std::max<size_t>(file.size(), row + 3 * width), 0xEE);
         for (int x = 0; x < width; ++x)
             std::ranges::copy(Bytes{uint8_t(x), uint8_t(y), 7}, &file[row + 3 * x]);
     }

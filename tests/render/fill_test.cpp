@@ -378,10 +378,10 @@ TEST(Image, TheStatusBarNamesWhatBlendingAPictureDoesInTurn)
     // Every text is due at once, and the bar, which is no window here, notes each activity that it is shown.
     static ULONGLONG ahead = 0;
     const ImportPatch clock{"GetTickCount64",
-                            +[] { return ORIGINAL("kernel32", GetTickCount64)() + (ahead += 51); }};
+                            +[]() WINAPI { return ORIGINAL("kernel32", GetTickCount64)() + (ahead += 51); }};
     static std::vector<std::string> shown;
     const Restore bar{gApp.statusBar, reinterpret_cast<HWND>(1)};
-    const ImportPatch redraw{"RedrawWindow", +[](HWND, const RECT*, HRGN, UINT) -> BOOL {
+    const ImportPatch redraw{"RedrawWindow", +[](HWND, const RECT*, HRGN, UINT) WINAPI -> BOOL {
                                  const std::string& text = GetStatusText(PANE_MESSAGE);
                                  const std::string activity = text.substr(0, text.rfind(' ', text.find('%')));
                                  if (text.ends_with("% Done") && (shown.empty() || shown.back() != activity))
