@@ -6,6 +6,7 @@
 #include "lvdesk/scene/update.h"
 
 #include <dlgs.h>
+#include <psapi.h>
 
 #include <filesystem>
 #include <ranges>
@@ -175,6 +176,14 @@ Usage Program::ReadUsage()
 {
     Ask(ProbeRequest::ReadUsage);
     return block_->usage;
+}
+
+size_t Program::PeakMemory() const
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    return K32GetProcessMemoryInfo(process_.Get(), &counters, sizeof counters) ? counters.PeakWorkingSetSize
+                                                                               : 0;
 }
 
 void Program::BreakSaving(Mishap mishap, int step)
