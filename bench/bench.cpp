@@ -3,10 +3,14 @@
 #include "common/text.h"
 #include "tests/support/host.h"
 
+#include <psapi.h>
+
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -68,6 +72,28 @@ void ReportMemory(const std::string& what, double megabytes, double limitMegabyt
 {
     PrintRow(what, "", "", Format("%.0f MB", megabytes), Format("%g MB", limitMegabytes),
              Verdict(megabytes, limitMegabytes));
+}
+
+double ResidentMegabytes()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    Require(GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters),
+            "reading the memory in use");
+    return counters.WorkingSetSize / double{1 << 20};
+}
+
+double PeakMegabytesDuring(const std::function<void()>& work)
+{
+    std::atomic<bool> done = false;
+    double peak = 0;
+    std::thread sampler{[&] {
+        for (; !done; Sleep(1))
+            peak = std::max(peak, ResidentMegabytes());
+    }};
+    work();
+    done = true;
+    sampler.join();
+    return peak;
 }
 
 void Require(bool condition, const char* what)

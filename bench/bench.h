@@ -23,5 +23,12 @@ void ReportRatio(const std::string& what, double seconds, double referenceSecond
 // Prints a row: memory above a baseline, which should be at most `limitMegabytes`.
 void ReportMemory(const std::string& what, double megabytes, double limitMegabytes);
 
+// The memory that the process holds now, in megabytes.
+double ResidentMegabytes();
+
+// The most that it held while `work` ran, sampled: the system's own peak covers the life of the process,
+// other benchmarks included.
+double PeakMegabytesDuring(const std::function<void()>& work);
+
 // Ends the run when the work under measurement failed: a failure is often quick.
 void Require(bool condition, const char* what);

@@ -4,8 +4,6 @@
 #include "lvdesk/pictures/picture_writer.h"
 #include "tests/support/host.h"
 
-#include <psapi.h>
-
 namespace {
 
 constexpr SIZE kFilmSize{4096, 2736};
@@ -51,15 +49,35 @@ std::string RepeatedCopy(const char* file, const char* options)
     return arguments + Format(" null: && sync copy?-%s", file);
 }
 
-double ResidentMegabytes()
-{
-    PROCESS_MEMORY_COUNTERS counters{};
-    Require(GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters),
-            "asking for the memory in use");
-    return static_cast<double>(counters.WorkingSetSize) / (1 << 20);
-}
-
 } // namespace
+
+// The largest picture that is read, opened and shown as the image window does it: the picture itself, and
+// little beside it.
+BENCHMARK(LargePicture)
+{
+    constexpr SIZE kLargest{8192, 8192};
+    constexpr int kStripRows = 64;
+    const OwnedImageDIB strip = CreateImageDIB({kLargest.cx, kStripRows});
+    Require(strip != nullptr, "allocating a strip");
+    OwnedImageFile file = WriteImageHeader("largest.tga", kLargest, {24, true});
+    for (int row = 0; row < kLargest.cy; row += kStripRows)
+        Require(file && WriteImageStrip(*file, strip->Pixels(), kStripRows, 32), "writing a strip");
+    Require(CloseImageFile(std::move(file)), "closing a picture");
+
+    const DibSection window{1200, 900};
+    const MemoryDC dc = OpenMemoryDC(nullptr, window);
+    const double before = ResidentMegabytes();
+    const double peak = PeakMegabytesDuring([&] {
+        const OwnedImageDIB picture = CreateImageDIB(kLargest);
+        Require(picture && ReadImage("largest.tga", *picture), "reading the largest picture");
+        SetStretchBltMode(dc.Get(), COLORONCOLOR);
+        Require(ZelStretchDIBits(dc.Get(), 0, 0, 900, 900, 0, 0, kLargest.cx, kLargest.cy, picture->Pixels(),
+                                 picture->Info()) > 0,
+                "showing the largest picture");
+    });
+    const double pictureMegabytes = ImageDIBBytes(kLargest) / double{1 << 20};
+    ReportMemory("Reading and showing 8192 x 8192, beyond the picture", peak - before - pictureMegabytes, 64);
+}
 
 BENCHMARK(PictureStrips)
 {

@@ -16,11 +16,7 @@
 #include "lvdesk/shell/startup.h"
 #include "tests/support/host.h"
 
-#include <psapi.h>
-
-#include <atomic>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -133,27 +129,10 @@ void CompareSizes(const std::string& what)
     ReportRatio(what + ", 4096 / 2048 pixels wide", PrintSeconds(kLarge), PrintSeconds(kHalf), 4.5);
 }
 
-double ResidentMegabytes()
-{
-    PROCESS_MEMORY_COUNTERS counters{};
-    Require(GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters),
-            "reading the memory in use");
-    return counters.WorkingSetSize / double{1 << 20};
-}
-
-// The system's own peak covers the life of the process, other benchmarks included, so this one is sampled.
+// The program's own Print to File at its largest size.
 double PeakMegabytesOfPrint()
 {
-    std::atomic<bool> done = false;
-    double peak = 0;
-    std::thread sampler{[&] {
-        for (; !done; Sleep(1))
-            peak = std::max(peak, ResidentMegabytes());
-    }};
-    RunPrintToFileCommand(kLarge.cx);
-    done = true;
-    sampler.join();
-    return peak;
+    return PeakMegabytesDuring([] { RunPrintToFileCommand(kLarge.cx); });
 }
 
 void AddPlainEllipses(BenchScene& scene)

@@ -1,6 +1,7 @@
 // The edge of a library. Other programs call the exports, knowing nothing of C++: an exception must not
-// reach them, and a null where an address is needed must not cost them their process. An export runs its
-// body through Exported, which answers the export's failure value in place of either.
+// reach them, and a null where an address is needed must not cost them their process. An export whose body
+// may throw runs it through Exported, which answers the export's failure value in place of either. One that
+// throws nothing may test its pointers by hand instead.
 //
 //     BOOL WINAPI ZelGetClientRect(HWND window, RECT* rect)
 //     {

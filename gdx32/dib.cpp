@@ -5,13 +5,20 @@
 #include "gdx32/transfer.h"
 #include "gdx32/transform.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace {
 
 constexpr size_t kBandBytes = 1 << 20;
 constexpr int kNoMemoryForCopy = -1;
+// A 32-bit picture up to this size as plain pixels goes to the device in one piece, anything larger in
+// bands of the second size: everything that the program renders stays whole.
+constexpr std::uint64_t kMostWholeCopyBytes = 64 << 20;
+constexpr size_t kCopyBandBytes = 16 << 20;
 
 size_t RowBytes(const BITMAPINFOHEADER& header)
 {
@@ -55,8 +62,12 @@ int Stretch(HDC dc, const Area& to, const Area& from, const void* bits, const BI
     return lines == static_cast<int>(GDI_ERROR) ? 0 : std::abs(lines);
 }
 
-// For drivers that refuse a large bitmap. The bands go from the bottom of the destination upward.
-int StretchInBands(HDC dc, const Area& to, const Area& from, const BYTE* bits, const BITMAPINFO& info)
+// Gives `rows` rows of the band's form from the `first` stored row on; null when memory runs out.
+using BandRows = std::function<const BYTE*(int first, int rows)>;
+
+// The bands go from the bottom of the destination upward, and each holds about `bandBytes`.
+int StretchInBands(HDC dc, const Area& to, const Area& from, const BITMAPINFO& info, size_t bandBytes,
+                   const BandRows& rowsAt)
 {
     const size_t rowBytes = RowBytes(info.bmiHeader);
     if (rowBytes == 0) {
@@ -68,7 +79,7 @@ int StretchInBands(HDC dc, const Area& to, const Area& from, const BYTE* bits, c
         return 0;
 
     const bool topDown = info.bmiHeader.biHeight < 0;
-    const int bandRows = std::max(static_cast<int>(kBandBytes / rowBytes), 1);
+    const int bandRows = static_cast<int>(std::clamp<size_t>(bandBytes / rowBytes, 1, INT_MAX));
     const auto edgeAbove = [&](int rows) { return to.y + to.height - MulDiv(rows, to.height, from.height); };
     BandInfo band = CopyInfo(info);
     int lines = 0;
@@ -78,9 +89,11 @@ int StretchInBands(HDC dc, const Area& to, const Area& from, const BYTE* bits, c
         const Area share{to.x, top, to.width, edgeAbove(done) - top};
         if (DeviceArea(dc, share).height == 0)
             continue;
-        const int firstStored = topDown ? rowCount - (from.y + done + rows) : from.y + done;
+        const BYTE* const stored = rowsAt(topDown ? rowCount - (from.y + done + rows) : from.y + done, rows);
+        if (!stored)
+            return kNoMemoryForCopy;
         band.header.biHeight = topDown ? -rows : rows;
-        lines = Stretch(dc, share, {from.x, 0, from.width, rows}, bits + firstStored * rowBytes,
+        lines = Stretch(dc, share, {from.x, 0, from.width, rows}, stored,
                         *reinterpret_cast<const BITMAPINFO*>(&band));
         if (lines == 0)
             break;
@@ -88,31 +101,55 @@ int StretchInBands(HDC dc, const Area& to, const Area& from, const BYTE* bits, c
     return lines;
 }
 
+// For drivers that refuse a large bitmap.
 int StretchWholeOrInBands(HDC dc, const Area& to, const Area& from, const BYTE* bits, const BITMAPINFO& info)
 {
     const int lines = Stretch(dc, to, from, bits, info);
-    return lines ? lines : StretchInBands(dc, to, from, bits, info);
+    const size_t rowBytes = RowBytes(info.bmiHeader);
+    return lines ? lines : StretchInBands(dc, to, from, info, kBandBytes, [&](int first, int) {
+        return bits + first * rowBytes;
+    });
 }
 
-// The fourth byte of a 32-bit pixel must not reach the device, and not every printer takes such pixels.
-int DrawDib(HDC dc, const Area& to, const Area& from, const void* bits, const BITMAPINFO& info)
+// The rows as blue, green and red bytes, each row padded to four bytes.
+void CopyPlainRows(const BYTE* pixel, int width, int rows, size_t rowBytes, BYTE* copy)
 {
-    const auto* pixel = static_cast<const BYTE*>(bits);
-    if (info.bmiHeader.biBitCount != 32)
-        return StretchWholeOrInBands(dc, to, from, pixel, info);
-
-    const BITMAPINFO narrow = PlainInfo(info.bmiHeader, 24);
-    const size_t rowBytes = RowBytes(narrow.bmiHeader);
-    const int rowCount = RowCount(narrow.bmiHeader);
-    const auto copy = ZelAllocArray<BYTE>(std::uint64_t{rowBytes} * rowCount);
-    if (!copy)
-        return kNoMemoryForCopy;
-    for (int y = 0; y < rowCount; ++y) {
-        BYTE* const row = &copy[y * rowBytes];
-        for (int x = 0; x < narrow.bmiHeader.biWidth; ++x, pixel += sizeof(RGBQUAD))
+    for (int y = 0; y < rows; ++y) {
+        BYTE* const row = copy + y * rowBytes;
+        for (int x = 0; x < width; ++x, pixel += sizeof(RGBQUAD))
             std::memcpy(row + x * sizeof(RGBTRIPLE), pixel, sizeof(RGBTRIPLE));
     }
-    return StretchWholeOrInBands(dc, to, from, copy.get(), narrow);
+}
+
+// The fourth byte of a 32-bit pixel must not reach the device, and not every printer takes such pixels. A
+// large picture goes over in bands, so that neither this copy nor the system's own of what it is given
+// comes near the picture's size.
+int DrawDib(HDC dc, const Area& to, const Area& from, const void* bits, const BITMAPINFO& info)
+{
+    const auto* pixels = static_cast<const BYTE*>(bits);
+    if (info.bmiHeader.biBitCount != 32)
+        return StretchWholeOrInBands(dc, to, from, pixels, info);
+
+    const BITMAPINFO narrow = PlainInfo(info.bmiHeader, 24);
+    const int width = narrow.bmiHeader.biWidth;
+    const size_t rowBytes = RowBytes(narrow.bmiHeader);
+    const int rowCount = RowCount(narrow.bmiHeader);
+    const size_t pixelRowBytes = static_cast<size_t>(width) * sizeof(RGBQUAD);
+    if (std::uint64_t{rowBytes} * rowCount <= kMostWholeCopyBytes) {
+        const auto copy = ZelAllocArray<BYTE>(std::uint64_t{rowBytes} * rowCount);
+        if (!copy)
+            return kNoMemoryForCopy;
+        CopyPlainRows(pixels, width, rowCount, rowBytes, copy.get());
+        return StretchWholeOrInBands(dc, to, from, copy.get(), narrow);
+    }
+    const size_t bandRows = std::max<size_t>(kCopyBandBytes / rowBytes, 1);
+    const auto band = ZelAllocArray<BYTE>(std::uint64_t{rowBytes} * bandRows);
+    if (!band)
+        return kNoMemoryForCopy;
+    return StretchInBands(dc, to, from, narrow, kCopyBandBytes, [&](int first, int rows) {
+        CopyPlainRows(pixels + first * pixelRowBytes, width, rows, rowBytes, band.get());
+        return band.get();
+    });
 }
 
 int Read32BitLines(HDC dc, HBITMAP bitmap, UINT start, UINT lines, RGBQUAD* pixels, const BITMAPINFO& info)

@@ -58,6 +58,9 @@ enum MessageId : int {
     MSG_INVALID_IMAGES = 48,
 };
 
+// Stands in message 31 for the name of a picture that memory cannot hold.
+constexpr std::string_view kInsufficientMemory = "Insufficient memory,";
+
 // Shows the message with `first` and `second` in place of its "%s". True for OK or Yes; false for No,
 // and for an id outside the table, which shows nothing.
 bool ShowMessageBox(HWND owner, MessageId id, std::string_view first = {}, std::string_view second = {});

@@ -70,16 +70,21 @@ public:
         if (!FileExists(name)) {
             entry->second = true;
             missing_.Add(name);
-        } else if (const PictureState state = CheckPicture(name.c_str()); state == PictureState::Unreadable) {
-            unreadable_.Add(name);
         } else {
-            outOfMemory_ |= state == PictureState::NoMemory;
+            switch (CheckPicture(name.c_str())) {
+            case PictureFault::Unreadable: unreadable_.Add(name); break;
+            case PictureFault::TooLarge: tooLarge_.Add(name); break;
+            case PictureFault::NoMemory: outOfMemory_ = true; break;
+            case PictureFault::None: break;
+            }
         }
         return entry->second;
     }
 
     const MissingPictures& Missing() const { return missing_; }
     const MissingPictures& Unreadable() const { return unreadable_; }
+    // Those with more pixels than can be held. What shows them stays, as for those that cannot be read.
+    const MissingPictures& TooLarge() const { return tooLarge_; }
     // Whether some file could not be looked at for want of memory.
     bool RanOutOfMemory() const { return outOfMemory_; }
 
@@ -88,6 +93,7 @@ private:
     std::map<NameIndex, bool> checked_; // whether each name that was looked for is missing
     MissingPictures missing_;
     MissingPictures unreadable_;
+    MissingPictures tooLarge_;
     bool outOfMemory_ = false;
 };
 
@@ -192,7 +198,12 @@ Outcome ReadSceneFile(HDC dc, const char* path, StopPolling polling, SceneConten
     }
     const MissingPictures& missing = pictures.Missing();
     const MissingPictures& unreadable = pictures.Unreadable();
-    if (pictureCheck == PictureCheck::AllOrNothing && !(missing.Empty() && unreadable.Empty())) {
+    const MissingPictures& tooLarge = pictures.TooLarge();
+    if (!tooLarge.Empty())
+        AuxDebugPrint("ReadSceneFile: '%s' picture is too large to hold, and %d more\n",
+                      tooLarge.First().c_str(), tooLarge.Others());
+    if (pictureCheck == PictureCheck::AllOrNothing &&
+        !(missing.Empty() && unreadable.Empty() && tooLarge.Empty())) {
         if (!missing.Empty())
             AuxDebugPrint("ReadSceneFile: '%s' file is missing, and %d more\n", missing.First().c_str(),
                           missing.Others());
@@ -204,6 +215,9 @@ Outcome ReadSceneFile(HDC dc, const char* path, StopPolling polling, SceneConten
     missing.Tell([](const std::string& name) { ShowMessageBox(gApp.frame, MSG_FILE_MISSING, name); });
     unreadable.Tell([](const std::string& name) { ShowMessageBox(gApp.frame, MSG_INVALID_IMAGE, name); },
                     MSG_INVALID_IMAGES);
+    // One box for all of them, in the words of the image window that cannot hold such a picture.
+    if (!tooLarge.Empty())
+        ShowMessageBox(gApp.frame, MSG_IMAGE_UNREADABLE, kInsufficientMemory);
 
     if (!merges)
         AdoptSettings(dc, scene.settings, scene.content.names);

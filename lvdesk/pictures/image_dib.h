@@ -32,6 +32,16 @@ static_assert(sizeof(ImageDIB) == 52);
 
 using OwnedImageDIB = ZelPtr<ImageDIB>;
 
+// The most pixels that a picture read from a file may have: 8192 x 8192, 256 MB at four bytes a pixel. The
+// 32-bit program, with 2 GB of addresses, still holds that beside its undo copy and what drawing it needs; a
+// larger picture is refused before any of its pixels is decoded, however small the file.
+constexpr int64_t kMostPicturePixels = int64_t{8192} * 8192;
+
+constexpr bool IsTooLargeToRead(SIZE size)
+{
+    return int64_t{size.cx} * size.cy > kMostPicturePixels;
+}
+
 // Bytes in the block of a picture of this size; 0 when a side is not positive or the block would
 // reach 2 GB.
 size_t ImageDIBBytes(SIZE size);

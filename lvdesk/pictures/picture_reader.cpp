@@ -23,10 +23,11 @@ bool Read(const char* path, const ReadRequest& request)
 
 } // namespace
 
-std::optional<BITMAPINFOHEADER> GetImageInfo(const char* path, bool* outOfMemory)
+std::optional<BITMAPINFOHEADER> GetImageInfo(const char* path, PictureFault* fault)
 {
-    if (outOfMemory)
-        *outOfMemory = false;
+    PictureFault unused;
+    PictureFault& why = fault ? *fault : unused;
+    why = PictureFault::Unreadable;
     const PictureFormat* format = FindPictureFormat(path);
     if (!format || !FileExists(path))
         return std::nullopt;
@@ -40,16 +41,25 @@ std::optional<BITMAPINFOHEADER> GetImageInfo(const char* path, bool* outOfMemory
     }
     BufferedInput input{file};
     const auto info = format->describe(input);
-    if (!info)
+    if (!info) {
         AuxDebugPrint("%s failed in Get%sImageInfo\n", file ? "read" : "Open", format->name);
-    if (!info && outOfMemory)
-        *outOfMemory = input.RanOutOfMemory();
+        if (input.RanOutOfMemory())
+            why = PictureFault::NoMemory;
+        return std::nullopt;
+    }
+    if (IsTooLargeToRead({info->biWidth, info->biHeight})) {
+        AuxDebugPrint("Get%sImageInfo: %d x %d pixels are more than can be held\n", format->name,
+                      int{info->biWidth}, int{info->biHeight});
+        why = PictureFault::TooLarge;
+        return std::nullopt;
+    }
+    why = PictureFault::None;
     return info;
 }
 
-std::optional<SIZE> GetImageSize(const char* path, bool* outOfMemory)
+std::optional<SIZE> GetImageSize(const char* path, PictureFault* fault)
 {
-    const auto info = GetImageInfo(path, outOfMemory);
+    const auto info = GetImageInfo(path, fault);
     if (!info)
         return std::nullopt;
     return SIZE{info->biWidth, info->biHeight};

@@ -8,13 +8,22 @@
 
 #include <optional>
 
-// Size and depth of the picture. Nothing when the file is missing, is a variant that we do not
-// decode or is too short for its size, so an answer is safe to allocate by. `outOfMemory`, when given, tells
-// whether nothing came for want of memory, which says nothing about the file.
-std::optional<BITMAPINFOHEADER> GetImageInfo(const char* path, bool* outOfMemory = nullptr);
-std::optional<SIZE> GetImageSize(const char* path, bool* outOfMemory = nullptr);
+// Why a picture gave nothing.
+enum class PictureFault {
+    None,
+    Unreadable, // missing, damaged, or a variant that we do not decode
+    NoMemory,   // memory ran out on the way, which says nothing about the file
+    TooLarge,   // more pixels than kMostPicturePixels, which holds until the file changes
+};
 
-// Reads the picture or the crop at its natural size into an image that was created with that size.
+// Size and depth of the picture. Nothing when the file is missing, is a variant that we do not
+// decode, is too short for its size or holds a picture too large to read, so an answer is safe to allocate
+// by. `fault`, when given, tells why nothing came.
+std::optional<BITMAPINFOHEADER> GetImageInfo(const char* path, PictureFault* fault = nullptr);
+std::optional<SIZE> GetImageSize(const char* path, PictureFault* fault = nullptr);
+
+// Reads the picture or the crop at its natural size into an image that was created with that size. A
+// picture too large to read is refused before a row is decoded, by these two as by GetImageInfo.
 bool ReadImage(const char* path, ImageDIB& image, const RECT* crop = nullptr);
 
 // Reads the picture or the crop scaled, without filtering, to the size that `image` was created with.

@@ -101,9 +101,11 @@ Outcome PrintImage(const PrintJob& job)
 {
     const char* const path = job.imageName.c_str();
     AuxDebugPrint("PrintImage: Printing %s to %s\n", path, job.printer.names.device.c_str());
-    const std::optional<SIZE> size = GetImageSize(path);
+    PictureFault fault = PictureFault::None;
+    const std::optional<SIZE> size = GetImageSize(path, &fault);
     if (!size)
-        return Failed(Outcome::ReadFailed, "GetImageInfo()");
+        return Failed(fault == PictureFault::Unreadable ? Outcome::ReadFailed : Outcome::NoMemory,
+                      "GetImageInfo()");
     const OwnedImageDIB picture = CreateImageDIB(*size);
     if (!picture)
         return Failed(Outcome::NoMemory, "malloc()");

@@ -1,3 +1,5 @@
+#include "common/guards.h"
+#include "common/rect.h"
 #include "lvdesk/base/debug_log.h"
 #include "lvdesk/base/log_names.h"
 #include "lvdesk/base/status.h"
@@ -38,7 +40,7 @@ bool CoatAsOne(const Surface& surface, const Silhouette& silhouette, const Paint
 // Whether the inside of the element belongs to its mask, as opposed to its outline alone.
 bool MaskIsFilled(const GE* ge, GEDrawMode mode)
 {
-    const bool painted = HasFill(ge->attr) || ge->attr.fillKind != FILL_PLAIN;
+    const bool painted = HasFill(ge->attr);
     switch (ge->type) {
     case GE_IMAGE:
     case GE_GROUP:
@@ -49,14 +51,32 @@ bool MaskIsFilled(const GE* ge, GEDrawMode mode)
     }
 }
 
+// Whether the shape, with the two pixels about it that its blend works on, touches the surface.
+bool MeetsSurface(const Shape& shape, const Surface& surface)
+{
+    constexpr double kBlendMargin = 2;
+    return Overlaps(PixelsOf(ShapeBox(shape).Grown(kBlendMargin)), surface.area);
+}
+
 } // namespace
 
 bool DrawShape(DrawContext& context, const Surface& surface, const Figure& figure, const GEAttributes& style,
                GEDrawMode mode)
 {
-    if (!HasFill(style) && !HasOutline(style))
-        return true;
     const bool fast = mode == DRAW_FAST;
+    // A blend clears its progress from the status bar when it ends, whether it had time to show any or not,
+    // and even when it had nothing to cover. It does not begin where the element lies off the surface.
+    const bool blends = !fast || style.transparency != 0;
+    const auto ended = [blends] {
+        if (blends)
+            ClearStatusText(PANE_MESSAGE);
+        return true;
+    };
+    if (!HasFill(style) && !HasOutline(style)) {
+        if (blends && MeetsSurface({TraceFigure(context, figure)}, surface))
+            ended();
+        return true;
+    }
     if (fast && FontCanDraw(figure, style) && DrawTextWithFont(context, surface, figure, style.brush.lbColor))
         return true;
 
@@ -69,6 +89,8 @@ bool DrawShape(DrawContext& context, const Surface& surface, const Figure& figur
 
     const Coating coating{SamplingOf(mode), style.transparency, fast ? "" : "Anti-Alias Blending"};
     const Silhouette silhouette = TraceSilhouette(context, figure, style, coating.sampling);
+    if (!MeetsSurface(silhouette.Whole(), surface))
+        return true;
     std::optional<Paint> fill = Paint{};
     if (!silhouette.fill.empty())
         fill =
@@ -83,17 +105,25 @@ bool DrawShape(DrawContext& context, const Surface& surface, const Figure& figur
     } else {
         CoatSilhouette(surface, silhouette, *fill, pen, coating);
     }
-    // A blend clears its progress from the status bar, whether it had time to show any or not.
-    if (!fast || style.transparency != 0)
-        ClearStatusText(PANE_MESSAGE);
-    return true;
+    return ended();
 }
 
 void DrawGEMask(DrawContext& context, const Surface& surface, const Figure& figure, GEDrawMode mode)
 {
-    const GE* const ge = figure.ge;
+    GE* const ge = figure.ge;
+    // A gradient or a picture is picked by a solid shape without its pen. Images and groups stand for their
+    // frames, which have no fill of their own.
+    GEAttributes& style = ge->attr;
+    const Restore savedKind{style.fillKind};
+    const Restore savedBrush{style.brush.lbStyle};
+    const Restore savedPen{style.pen.lopnStyle};
+    if (style.fillKind != FILL_PLAIN && ge->type != GE_IMAGE && ge->type != GE_GROUP) {
+        style.fillKind = FILL_PLAIN;
+        style.brush.lbStyle = BS_SOLID;
+        style.pen.lopnStyle = PS_NULL;
+    }
     // A line is nothing but its pen, so without one there is nothing to pick.
-    if (ge->type == GE_LINE && ge->attr.pen.lopnStyle == PS_NULL)
+    if (ge->type == GE_LINE && style.pen.lopnStyle == PS_NULL)
         return;
     Contours path = TraceFigure(context, figure);
     const bool filled = MaskIsFilled(ge, mode);

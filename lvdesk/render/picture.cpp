@@ -150,25 +150,39 @@ Paint PicturePaint(const ImageDIB& picture, const Box& box, const Affine& toDevi
 const ImageDIB* PictureCache::Get(const std::string& name, const RECT& crop, const Box& box,
                                   const Affine& toDevice)
 {
-    for (Entry& entry : entries_) {
-        if (entry.name == name && entry.crop == crop &&
-            entry.wantedSize == WantedSize(entry.naturalSize, box, toDevice)) {
-            entry.used = true;
-            return entry.picture.get();
+    const auto find = [&](const auto& sameCrop) -> const ImageDIB* {
+        for (Entry& entry : entries_) {
+            if (entry.name == name && sameCrop(entry) &&
+                entry.wantedSize == WantedSize(entry.naturalSize, box, toDevice)) {
+                entry.used = true;
+                return entry.picture.get();
+            }
         }
-    }
+        return nullptr;
+    };
+    if (const ImageDIB* const found = find([&](const Entry& entry) { return entry.crop == crop; }))
+        return found;
+    // Every element and strip would ask again for a file that has failed.
+    if (failed_.contains(name))
+        return nullptr;
 
     const std::optional<SIZE> fileSize = GetImageSize(name.c_str());
-    if (!fileSize)
+    if (!fileSize) {
+        failed_.insert(name);
         return nullptr;
+    }
     const RECT usable = UsableCrop(crop, *fileSize);
+    // A crop that is not usable stands for the whole picture, which another element may have asked for.
+    if (const ImageDIB* const found = find([&](const Entry& entry) { return entry.usable == usable; }))
+        return found;
     const SIZE natural{InclusiveWidth(usable), InclusiveHeight(usable)};
     const SIZE wanted = WantedSize(natural, box, toDevice);
     MakeRoom(ImageDIBBytes(wanted));
     OwnedImageDIB picture = CreateImageDIB(wanted);
     if (!picture || !ScaleImageToDIB(name.c_str(), *picture, &usable))
         return nullptr;
-    return entries_.emplace_back(Entry{name, crop, natural, wanted, std::move(picture), true}).picture.get();
+    return entries_.emplace_back(Entry{name, crop, usable, natural, wanted, std::move(picture), true})
+        .picture.get();
 }
 
 void PictureCache::DropUnused()

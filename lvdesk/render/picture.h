@@ -4,6 +4,7 @@
 #include "lvdesk/pictures/image_dib.h"
 #include "lvdesk/render/surface.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ public:
 private:
     struct Entry {
         std::string name;
-        RECT crop;
+        RECT crop;   // as asked for
+        RECT usable; // what was read
         SIZE naturalSize;
         SIZE wantedSize;
         OwnedImageDIB picture;
@@ -39,4 +41,5 @@ private:
     void MakeRoom(size_t bytes);
 
     std::vector<Entry> entries_;
+    std::set<std::string> failed_; // the files that could not be read during this render
 };

@@ -32,27 +32,34 @@ std::optional<FileStamp> StampOf(const char* name)
                      join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)};
 }
 
-// The files that could not be read, by their names in lower case, as they were then: a scene may show one
-// broken picture in thousands of elements, each asking at every update and repaint. A file that has changed
-// since is read again.
-std::map<std::string, FileStamp> gUnreadable;
+// The files that could not be read or were too large to read, by their names in lower case, as they were
+// then: a scene may show one such picture in thousands of elements, each asking at every update and repaint.
+// A file that has changed since is read again.
+struct Failure {
+    FileStamp stamp;
+    PictureFault fault;
+};
+std::map<std::string, Failure> gFailed;
 
 class FileLookup {
 public:
     explicit FileLookup(const char* name) : key_{ToLower(name)}, stamp_{StampOf(name)} {}
 
-    bool IsKnownUnreadable() const
+    // None unless the file has failed as it is now.
+    PictureFault KnownFault() const
     {
-        const auto found = gUnreadable.find(key_);
-        return stamp_ && found != gUnreadable.end() && found->second == *stamp_;
+        const auto found = gFailed.find(key_);
+        return stamp_ && found != gFailed.end() && found->second.stamp == *stamp_ ? found->second.fault
+                                                                                  : PictureFault::None;
     }
 
-    void Remember(bool readable) const
+    // What ran out of memory may succeed another time, so it is not remembered.
+    void Remember(PictureFault fault) const
     {
-        if (readable)
-            gUnreadable.erase(key_);
-        else if (stamp_)
-            gUnreadable.insert_or_assign(key_, *stamp_);
+        if (fault == PictureFault::None)
+            gFailed.erase(key_);
+        else if (stamp_ && fault != PictureFault::NoMemory)
+            gFailed.insert_or_assign(key_, Failure{*stamp_, fault});
     }
 
 private:
@@ -89,33 +96,32 @@ TextureCacheEntry* CreateTextureCache(const char* name, const RECT& crop)
         return shared;
 
     const FileLookup file{name};
-    if (file.IsKnownUnreadable())
+    if (file.KnownFault() != PictureFault::None)
         return nullptr;
-    RECT usable = crop;
-    bool unreadable = false;
-    OwnedImageDIB thumbnail = ReadThumbnail(name, usable, kThumbnailSide, "CreateTextureCache", &unreadable);
-    if (!thumbnail) {
-        if (unreadable)
-            file.Remember(false);
+    // Elements that ask for the whole picture by a crop that is not usable share one reading of it.
+    PictureFault fault = PictureFault::None;
+    const std::optional<SIZE> size = GetImageSize(name, &fault);
+    RECT usable = size ? UsableCrop(crop, *size) : crop;
+    if (TextureCacheEntry* const shared = size ? ShareEntry(name, usable) : nullptr)
+        return shared;
+    OwnedImageDIB thumbnail = ReadThumbnail(name, usable, kThumbnailSide, "CreateTextureCache", &fault);
+    file.Remember(fault);
+    if (!thumbnail)
         return nullptr;
-    }
-    file.Remember(true);
     return &gEntries.emplace_front(TextureCacheEntry{std::move(thumbnail), name, usable, 1});
 }
 
-PictureState CheckPicture(const char* name)
+PictureFault CheckPicture(const char* name)
 {
     const FileLookup file{name};
-    if (file.IsKnownUnreadable())
-        return PictureState::Unreadable;
+    if (const PictureFault known = file.KnownFault(); known != PictureFault::None)
+        return known;
     // What describes well may still fail to read in full, which only a thumbnail would tell.
-    bool outOfMemory = false;
-    if (GetImageInfo(name, &outOfMemory))
-        return PictureState::Readable;
-    if (outOfMemory)
-        return PictureState::NoMemory;
-    file.Remember(false);
-    return PictureState::Unreadable;
+    PictureFault fault = PictureFault::None;
+    GetImageInfo(name, &fault);
+    if (fault != PictureFault::None)
+        file.Remember(fault);
+    return fault;
 }
 
 TextureCacheEntry* ReleaseTextureCache(TextureCacheEntry* entry)
@@ -136,14 +142,13 @@ RECT UsableCrop(const RECT& crop, SIZE picture)
 }
 
 OwnedImageDIB ReadThumbnail(const char* name, RECT& crop, int longestSide, const char* caller,
-                            bool* unreadable)
+                            PictureFault* fault)
 {
-    bool outOfMemory = false;
-    const std::optional<SIZE> size = GetImageSize(name, &outOfMemory);
+    PictureFault unused;
+    PictureFault& why = fault ? *fault : unused;
+    const std::optional<SIZE> size = GetImageSize(name, &why);
     if (!size) {
         AuxDebugPrint("GetImageInfo: %s failed in %s\n", name, caller);
-        if (unreadable)
-            *unreadable = !outOfMemory;
         return nullptr;
     }
     crop = UsableCrop(crop, *size);
@@ -151,8 +156,7 @@ OwnedImageDIB ReadThumbnail(const char* name, RECT& crop, int longestSide, const
         CreateImageDIB(ShrunkByTenths({InclusiveWidth(crop), InclusiveHeight(crop)}, longestSide));
     if (!thumbnail || !ScaleImageToDIB(name, *thumbnail, &crop)) {
         AuxDebugPrint("ScaleImage failed in %s\n", caller);
-        if (unreadable)
-            *unreadable = thumbnail != nullptr;
+        why = thumbnail ? PictureFault::Unreadable : PictureFault::NoMemory;
         return nullptr;
     }
     return thumbnail;

@@ -2,7 +2,7 @@
 // that shows it.
 #pragma once
 
-#include "lvdesk/pictures/image_dib.h"
+#include "lvdesk/pictures/picture_reader.h"
 
 #include <string>
 
@@ -15,15 +15,14 @@ struct TextureCacheEntry {
     int references;
 };
 
-// The entry for that file (in any letter case) and crop, with one more reference. Null when the picture
-// cannot be read; a file that could not be read is not read again until it changes.
+// The entry for that file (in any letter case) and crop, with one more reference; a crop that is not
+// usable finds the entry of the whole picture. Null when the picture cannot be read; a file that could not be
+// read, or is too large to read, is not read again until it changes.
 TextureCacheEntry* CreateTextureCache(const char* name, const RECT& crop);
 
-enum class PictureState { Readable, Unreadable, NoMemory };
-
-// Whether the file's picture can be described, which reads no more than its header. A file that cannot be
-// is remembered as CreateTextureCache remembers it.
-PictureState CheckPicture(const char* name);
+// Whether the file's picture can be described and is not too large to read, which reads no more than its
+// header. A file that fails is remembered as CreateTextureCache remembers it.
+PictureFault CheckPicture(const char* name);
 
 // Gives up one reference; null is accepted. Answers the entry while others still hold it, else null.
 // Either way the caller must not use or release it again.
@@ -33,7 +32,6 @@ TextureCacheEntry* ReleaseTextureCache(TextureCacheEntry* entry);
 RECT UsableCrop(const RECT& crop, SIZE picture);
 
 // Reads the picture, shrunk by tenths until neither side exceeds `longestSide`. `crop` is made usable.
-// Null on failure, which is logged in the name of `caller`; `unreadable`, when given, is set when the fault
-// lies with the file rather than with memory.
+// Null on failure, which is logged in the name of `caller`; `fault`, when given, tells why.
 OwnedImageDIB ReadThumbnail(const char* name, RECT& crop, int longestSide, const char* caller,
-                            bool* unreadable = nullptr);
+                            PictureFault* fault = nullptr);

@@ -248,7 +248,9 @@ void DrawRulers(HDC dc)
     if (!ClipReachesRulers(dc, *viewport))
         return;
     DrawBands(dc, *viewport);
-    // Under the same clipping as the bands, so a repaint of part of a ruler leaves every marker whole.
+    // The markers are drawn again rather than forgotten. A repaint may cover only part of a ruler, and a
+    // marker outside it stays on the screen: forgotten, it would never be erased. Drawn under the same
+    // clipping as the bands, every marker is whole again, and the next move erases it.
     InvertMarkers(dc, *viewport);
 }
 

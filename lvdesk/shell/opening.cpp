@@ -20,7 +20,7 @@
 
 namespace {
 
-bool Fail(MessageId message, const std::string& name)
+bool Fail(MessageId message, std::string_view name)
 {
     ShowMessageBox(gApp.frame, message, name);
     return false;
@@ -125,9 +125,10 @@ SIZE SizeToHold(SIZE picture, ULONGLONG availableBytes, bool withUndoCopy)
 bool OpenImageFile(const std::string& chosen)
 {
     const std::string path = PathAsStored(chosen);
-    const std::optional<SIZE> stored = GetImageSize(path.c_str());
+    PictureFault fault = PictureFault::None;
+    const std::optional<SIZE> stored = GetImageSize(path.c_str(), &fault);
     if (!stored)
-        return Fail(MSG_IMAGE_UNREADABLE, path);
+        return Fail(MSG_IMAGE_UNREADABLE, fault == PictureFault::Unreadable ? path : kInsufficientMemory);
     const SIZE held = SizeToHold(*stored, AvailableMemory(), gUserDefaults.imageUndoEnabled);
     const bool fullSize = held == *stored;
     if (!fullSize && !ShowMessageBox(gApp.frame, MSG_USE_REDUCED_IMAGE))
@@ -135,7 +136,7 @@ bool OpenImageFile(const std::string& chosen)
 
     OwnedImageDIB image = CreateImageDIB(held);
     if (!image)
-        return Fail(MSG_IMAGE_UNREADABLE, "Insufficient memory,");
+        return Fail(MSG_IMAGE_UNREADABLE, kInsufficientMemory);
     if (!ReadPixels(path, *image, fullSize))
         return Fail(MSG_IMAGE_UNREADABLE, "Error - ");
     return CreateImageWindow(path, std::move(image), fullSize);

@@ -5,6 +5,7 @@
 #include "lvdesk/files/scene_file.h"
 #include "tests/app/program.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/picture_bombs.h"
 
 namespace {
 
@@ -148,6 +149,41 @@ TEST(Scenes, PicturesThatAreMissingAreToldOfInOneBox)
     EXPECT_EQ(app.AnswerBox(), "'c.bmp' file is missing!\nFiles missing besides it: 2.");
     EXPECT_FALSE(app.HasDialog());
     EXPECT_EQ(app.Documents().size(), 2U);
+}
+
+// Through Open Image, or as the picture of forty elements that are then rendered, a picture too large to hold
+// is refused with one box before any memory is spent on it.
+TEST(Scenes, APictureTooLargeToHoldIsRefusedInOneBoxWithoutMemory)
+{
+    constexpr size_t kLittleMemory = 64 << 20;
+    WritePictureBomb("bomb.tga");
+    TestScene scene;
+    for (int i = 0; i < 40; ++i)
+        scene.AddImage(Inches(1 + i % 8, 1 + i / 8), {250 + 5 * i, 250}, "bomb.tga");
+    ASSERT_TRUE(WriteSceneFile(scene, "forty.wsc"));
+    Program app;
+    const size_t before = app.PeakMemory();
+    ASSERT_GT(before, 0U);
+    app.Command(CMD_OPEN_IMAGE);
+    app.ChooseFile("bomb.tga");
+    EXPECT_EQ(app.AnswerBox(), "'Insufficient memory,' image could not be read!");
+    app.Settle();
+    EXPECT_FALSE(app.HasDialog());
+    EXPECT_EQ(app.Documents().size(), 1U);
+
+    app.Command(CMD_OPEN_SCENE);
+    app.ChooseFile("forty.wsc");
+    EXPECT_EQ(app.AnswerBox(), "'Insufficient memory,' image could not be read!");
+    app.Settle();
+    EXPECT_FALSE(app.HasDialog());
+    app.Command(CMD_RENDER_WINDOW);
+    app.Settle();
+    EXPECT_FALSE(app.HasDialog());
+    app.SaveScreen("picture_too_large");
+    EXPECT_EQ(app.Documents().size(), 2U);
+    EXPECT_LT(app.PeakMemory(), before + kLittleMemory);
+    const MessageBoxes readingHere;
+    EXPECT_EQ(app.SavedScene()->Elements().size(), 40U);
 }
 
 // The elements stay, to show their pictures once the files are mended, and no repaint asks again.

@@ -6,6 +6,7 @@
 #include "lvdesk/scene/update.h"
 
 #include <dlgs.h>
+#include <psapi.h>
 
 #include <filesystem>
 #include <ranges>
@@ -48,7 +49,7 @@ std::string EnvironmentBlock(const std::vector<std::string>& additions)
 std::vector<HWND> ShownWindows(DWORD thread, const char* windowClass)
 {
     std::vector<HWND> windows;
-    const auto collect = [](HWND window, LPARAM list) -> BOOL {
+    const WNDENUMPROC collect = [](HWND window, LPARAM list) WINAPI -> BOOL {
         reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
         return TRUE;
     };
@@ -175,6 +176,14 @@ Usage Program::ReadUsage()
 {
     Ask(ProbeRequest::ReadUsage);
     return block_->usage;
+}
+
+size_t Program::PeakMemory() const
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    return K32GetProcessMemoryInfo(process_.Get(), &counters, sizeof counters) ? counters.PeakWorkingSetSize
+                                                                               : 0;
 }
 
 void Program::BreakSaving(Mishap mishap, int step)

@@ -169,6 +169,8 @@ public:
     std::unique_ptr<TestScene> SavedScene();
 
     Usage ReadUsage();
+    // The most memory that the process has held at once since it started, in bytes.
+    size_t PeakMemory() const;
     // At that step of writing files from now on, the program is killed or the disk is full for good.
     void BreakSaving(Mishap mishap, int step);
     // Has the program crash inside a window procedure.

@@ -157,17 +157,31 @@ TEST_F(FormTest, EnterTakesTheNumberBeingTyped)
     EXPECT_EQ(record.angle, 120);
 }
 
-TEST_F(FormTest, SpinsStepFromWhatWasTypedWithoutDrifting)
+TEST_F(FormTest, ASpinAddsItsStepToTheValueAsItIs)
 {
+    // 1000 units are 0.76 inches or 60.7 pixels. A spin steps by a tenth of the 1308 units to the inch, or by
+    // the 16 (16.48) to the pixel.
+    for (const auto& [unit, shown, stored] :
+         {std::tuple{UNIT_INCHES, "0.86", 1130}, {UNIT_PIXELS, "61", 1016}}) {
+        record.width = 1000;
+        record.unit = unit;
+        Run([&](HWND dialog) {
+            Step(dialog, IDC_TEST_WIDTH, 1);
+            EXPECT_EQ(ItemText(dialog, IDC_TEST_WIDTH), shown);
+        });
+        EXPECT_EQ(record.width, stored) << shown;
+    }
+
+    record.unit = UNIT_INCHES;
     Run([](HWND dialog) {
         Type(dialog, IDC_TEST_ANGLE, "359");
         Step(dialog, IDC_TEST_ANGLE, 2);
         EXPECT_EQ(ItemText(dialog, IDC_TEST_ANGLE), "0");
         Enter(dialog, IDC_TEST_WIDTH, "0");
         Step(dialog, IDC_TEST_WIDTH, 80);
-        EXPECT_EQ(ItemText(dialog, IDC_TEST_WIDTH), "8.00");
+        EXPECT_EQ(ItemText(dialog, IDC_TEST_WIDTH), "7.95"); // 10400 units
     });
-    EXPECT_EQ(record.width, 8 * 1308);
+    EXPECT_EQ(record.width, 80 * 130);
 }
 
 TEST_F(FormTest, ControlsFollowTheRecord)

@@ -22,6 +22,7 @@
 #include "lvdesk/files/scene_file.h"
 #include "lvdesk/scene/type_modes.h"
 #include "lvdesk/scene/undo.h"
+#include "lvdesk/screen/grid.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/error_tones.h"
 #include "tests/support/import_patch.h"
@@ -30,6 +31,8 @@
 #include "tests/support/test_scene.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -193,6 +196,49 @@ TEST(SceneSettings, LayoutAsksForARepaintAfterANumberIsTypedOrSpunEvenIfItIsPutB
     EXPECT_FALSE(scene.View().modified);
 }
 
+TEST(SceneSettings, ALayoutSpinStepsFromTheSpacingAsItIs)
+{
+    // 327 units are 0.25 inch at 1308 to the inch, stepped by 130; on the 35MM Film page they are 83.7
+    // pixels at 3.906 to the pixel, stepped by 4.
+    const struct {
+        bool pixels;
+        std::vector<const char*> shown; // at opening and after each press up
+        int stored;
+    } cases[] = {{false, {"0.25", "0.35", "0.45"}, 327 + 2 * 130},
+                 {true, {"83", "84", "85", "86"}, 327 + 3 * 4}};
+    for (const auto& [pixels, shown, stored] : cases) {
+        const TestScene scene;
+        if (pixels) {
+            ASSERT_TRUE(Work(EditPageFormat, scene, [](HWND dialog) { Choose(dialog, IDC_PAGE_FORMAT, 1); }));
+        }
+        ASSERT_EQ(scene.Header().gridSpacingX, 327);
+        EXPECT_TRUE(Work(EditLayoutTools, scene, [&](HWND dialog) {
+            for (size_t press = 0; press < shown.size(); ++press) {
+                if (press > 0)
+                    Step(dialog, IDC_GRID_SPACING_X, 1);
+                EXPECT_EQ(ItemText(dialog, IDC_GRID_SPACING_X), shown[press]) << press;
+            }
+        }));
+        EXPECT_EQ(scene.Header().gridSpacingX, stored);
+    }
+}
+
+TEST(SceneSettings, LayoutKeepsAnOriginBeforeThePageAndCapsOneBeyondIt)
+{
+    // As a file may hold them; the page is 14388 x 11118.
+    const TestScene before, beyond;
+    SetGridOrigin(before.Header(), {-500, 0});
+    EXPECT_FALSE(Work(EditLayoutTools, before,
+                      [](HWND dialog) { EXPECT_EQ(ItemText(dialog, IDC_GRID_ORIGIN_X), "-0.38"); }));
+    EXPECT_EQ(GetGridOrigin(before.Header()), (POINT{-500, 0}));
+    EXPECT_FALSE(before.View().modified);
+
+    SetGridOrigin(beyond.Header(), {0, 20000});
+    EXPECT_TRUE(Work(EditLayoutTools, beyond,
+                     [](HWND dialog) { EXPECT_EQ(ItemText(dialog, IDC_GRID_ORIGIN_Y), "8.50"); }));
+    EXPECT_EQ(GetGridOrigin(beyond.Header()), (POINT{0, 11118}));
+}
+
 TEST(Layers, HidingALayerDeselectsItAndNeverTouchesAnotherScene)
 {
     TestScene other, scene;
@@ -346,7 +392,7 @@ TEST(TypeModes, DrawModesShowAModeSetElsewhereAsTheNearestChoiceAndStoreThat)
 
 TEST(SystemInfo, ShowsMemoryBeyondThirtyTwoBits)
 {
-    const ImportPatch memory{"GlobalMemoryStatusEx", +[](MEMORYSTATUSEX* status) {
+    const ImportPatch memory{"GlobalMemoryStatusEx", +[](MEMORYSTATUSEX* status) WINAPI {
                                  status->ullTotalPhys = 17'179'869'184;
                                  return TRUE;
                              }};

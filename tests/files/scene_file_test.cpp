@@ -10,6 +10,7 @@
 #include "tests/support/host.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/picture_bombs.h"
 #include "tests/support/test_scene.h"
 
 #include <gtest/gtest.h>
@@ -331,6 +332,43 @@ TEST(SceneFile, TellsOfBrokenPicturesInOneBoxKeepsWhatShowsThemAndReadsEachOnce)
         EXPECT_EQ(scene.Elements().size(), 1 + kElementsEach * c.names.size());
         EXPECT_EQ(gPicturesOpened, std::ssize(c.names));
     }
+}
+
+// However many elements show them, pictures too large to hold are told of in one box per opening, and none
+// of their rows is read. What shows them stays, as for pictures that cannot be read; a queued job fails.
+TEST(SceneFile, TellsOfPicturesTooLargeToHoldInOneBoxAndReadsNoneOfTheirRows)
+{
+    constexpr int kElementsEach = 20;
+    const std::vector<std::string> bombs{"bomb.tga", "bomb.pcx"};
+    {
+        TestScene source;
+        for (const std::string& name : bombs) {
+            for (int i = 0; i < kElementsEach; ++i)
+                source.AddImage({0, 0}, {90, 90}, name.c_str());
+        }
+        Save(source);
+    }
+    for (const std::string& name : bombs)
+        WritePictureBomb(name);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        const MessageBoxes boxes;
+        const ReadCounter reading;
+        TestScene scene;
+        ASSERT_EQ(Open(scene), Outcome::Done);
+        EXPECT_FALSE(UpdateAllGE(scene));
+        for (GE* ge : scene.Elements())
+            DrawGE(scene, ge, DRAW_FAST);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'Insufficient memory,' image could not be read!"});
+        EXPECT_EQ(scene.Elements().size(), kElementsEach * bombs.size());
+        EXPECT_LT(reading.Bytes(), bombs.size() * kHeaderReadingBytes);
+    }
+    const MessageBoxes boxes;
+    TestScene queued;
+    EXPECT_EQ(ReadSceneFile(queued, "a.wsc", StopPolling::Off, SceneContent::Everything,
+                            PictureCheck::AllOrNothing),
+              Outcome::ReadFailed);
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 TEST(SceneFile, LeavesOutWhatShowsAMissingPictureAndSaysSoOnce)

@@ -144,7 +144,8 @@ TEST(Exports, AnswerTheirFailureForANullPointer)
         {"ZelGetCharWidth32", [&] { return INT_PTR{ZelGetCharWidth32(dc, 'a', 'c', nullptr)}; }, 0},
         {"ZelGetClientRect", [&] { return INT_PTR{ZelGetClientRect(window.Get(), nullptr)}; }, 0},
         {"ZelGetWindowRect", [&] { return INT_PTR{ZelGetWindowRect(window.Get(), nullptr)}; }, 0},
-        {"ZelGetCurrentDirectory", [&] { return INT_PTR{ZelGetCurrentDirectory(MAX_PATH, nullptr)}; }, 0},
+        {"ZelGetCurrentDirectory",
+         [&] { return static_cast<INT_PTR>(ZelGetCurrentDirectory(MAX_PATH, nullptr)); }, 0},
         {"ZelGetPath", [&] { return INT_PTR{ZelGetPath(dc, nullptr, nullptr, 3)}; }, 0},
     });
     // Nulls that the calls take as "none".

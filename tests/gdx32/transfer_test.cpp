@@ -356,4 +356,30 @@ TEST_F(Transfer, ARefusedBitmapIsDrawnInBandsOfAMegabyteWithoutSeams)
     }
 }
 
+int WINAPI CountBands(HDC dc, int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
+                      const BITMAPINFO* info, UINT usage, DWORD rop)
+{
+    gBandRows.push_back(sh);
+    return ORIGINAL("gdi32", StretchDIBits)(dc, x, y, w, h, sx, sy, sw, sh, bits, info, usage, rop);
+}
+
+// Its plain copy would pass 64 MB, so neither that copy nor the system's own may hold the whole picture: it
+// goes over in bands of 16 MB of plain pixels, which meet without a seam.
+TEST_F(Transfer, ALargeThirtyTwoBitPictureIsDrawnInBandsWithoutSeams)
+{
+    constexpr int kWidth = 1000, kHeight = 24000;
+    std::vector<DWORD> bits(size_t{kWidth} * kHeight);
+    for (int row = 0; row < kHeight; ++row)
+        std::fill_n(&bits[size_t{kWidth} * row], kWidth, 0xAB000000 | row % 251 * 0x010101);
+    const ImportPatch stretch{"StretchDIBits", CountBands};
+    gBandRows.clear();
+    const Canvas canvas{2, kHeight};
+    const BITMAPINFO info = Header(kWidth, kHeight, 32);
+    EXPECT_GT(ZelStretchDIBits(canvas, 0, 0, 2, kHeight, 0, 0, kWidth, kHeight, bits.data(), &info), 0);
+    EXPECT_EQ(gBandRows, (std::vector{5592, 5592, 5592, 5592, 1632}));
+    EXPECT_TRUE(PicturesMatch(canvas.Snapshot(), Painted(2, kHeight, [](int, int y) {
+                                  return (kHeight - 1 - y) % 251 * 0x010101;
+                              })));
+}
+
 } // namespace

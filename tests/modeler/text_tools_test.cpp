@@ -248,7 +248,7 @@ TEST(PasteText, AClickPlacesItAndACancelDropsIt)
         EXPECT_EQ(scene.Elements().size(), 1u);
     }
     static int beeps = 0;
-    const ImportPatch beep{"ZelBeep", +[](DWORD, DWORD) -> BOOL { return ++beeps; }};
+    const ImportPatch beep{"ZelBeep", +[](DWORD, DWORD) WINAPI -> BOOL { return ++beeps; }};
     BeginPasteTextGE(scene, CopyGE(source), {});
     for (const UINT rejected : {WM_CHAR, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
         PasteTextGE(scene, {rejected, {3000, 4000}});

@@ -3,6 +3,7 @@
 #include "tests/support/faults.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/picture_bombs.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ Bytes ElevenEntryTiff(const TiffStrips& strips)
 
     for (int y = 0; y < height; ++y) {
         const size_t row = strips.offsets[y / strips.rowsPerStrip] + y % strips.rowsPerStrip * 3 * width;
-        file.resize(std::max(file.size(), row + 3 * width), 0xEE);
+        file.resize(std::max<size_t>(file.size(), row + 3 * width), 0xEE);
         for (int x = 0; x < width; ++x)
             std::ranges::copy(Bytes{uint8_t(x), uint8_t(y), 7}, &file[row + 3 * x]);
     }
@@ -277,6 +278,31 @@ TEST(PictureReader, ReportsNoSizeThatTheFileCannotHold)
     PutFile("short.bmp", {'B', 'M'});
     EXPECT_FALSE(GetImageInfo("short.bmp"));
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// However few bytes hold it, a picture beyond the limit is refused by its header before a row of it is read,
+// and one of the limit's size is read.
+TEST(PictureReader, RefusesAPictureTooLargeToHoldBeforeDecodingARow)
+{
+    for (const std::string name : kBombNames) {
+        WritePictureBomb(name);
+        const ReadCounter reading;
+        PictureFault fault = PictureFault::None;
+        EXPECT_FALSE(GetImageInfo(name.c_str(), &fault)) << name;
+        EXPECT_EQ(fault, PictureFault::TooLarge) << name;
+        const OwnedImageDIB thumbnail = CreateImageDIB({100, 100});
+        EXPECT_FALSE(ScaleImageToDIB(name.c_str(), *thumbnail)) << name;
+        EXPECT_LT(reading.Bytes(), kHeaderReadingBytes) << name;
+
+        const std::string edge = "edge" + name.substr(name.size() - 4);
+        WritePictureBomb(edge, kBombSide - 1);
+        const std::optional<SIZE> size = GetImageSize(edge.c_str(), &fault);
+        EXPECT_EQ(size.value_or(SIZE{}).cx * size.value_or(SIZE{}).cy, kMostPicturePixels) << edge;
+        EXPECT_EQ(fault, PictureFault::None) << edge;
+    }
+    const OwnedImageDIB thumbnail = CreateImageDIB({100, 100});
+    EXPECT_TRUE(ScaleImageToDIB("edge.tga", *thumbnail));
+    EXPECT_EQ(thumbnail->Row(0)[0].rgbRed, 200);
 }
 
 TEST(ScaleImage, FillsTheDevicePixelsOfALogicalRectangle)

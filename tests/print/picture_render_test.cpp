@@ -62,6 +62,37 @@ BOOL WINAPI PeekAfterPressingStop(MSG* message, HWND window, UINT first, UINT la
     return ORIGINAL("user32", PeekMessageA)(message, window, first, last, remove);
 }
 
+// Reserves, for the object's life, all of the address space that is left but a quarter of a megabyte, which
+// is enough for the boxes that tell of it. Only a 32-bit process can run out of address space.
+class FullAddressSpace : Pinned {
+public:
+    FullAddressSpace()
+    {
+        // Taken first: once the space is full, the list could not grow.
+        blocks_.reserve(kMostBlocks);
+        void* const spare = VirtualAlloc(nullptr, 256 << 10, MEM_RESERVE, PAGE_NOACCESS);
+        for (size_t size = size_t{1} << 30; size >= kGranularity; size /= 2) {
+            while (blocks_.size() < kMostBlocks) {
+                void* const block = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS);
+                if (!block)
+                    break;
+                blocks_.push_back(block);
+            }
+        }
+        VirtualFree(spare, 0, MEM_RELEASE);
+    }
+    ~FullAddressSpace()
+    {
+        for (void* const block : blocks_)
+            VirtualFree(block, 0, MEM_RELEASE);
+    }
+
+private:
+    static constexpr size_t kGranularity = 64 << 10;
+    static constexpr size_t kMostBlocks = 65536;
+    std::vector<void*> blocks_;
+};
+
 } // namespace
 
 TEST(StripPlan, AStripHoldsAMegabyteOrLess)
@@ -159,6 +190,27 @@ TEST_F(PictureRender, TheProgressDialogsStopEndsThisJobOnly)
     }
     ExpectOldFileAlone();
     EXPECT_TRUE(RunPrintToFile(job_));
+}
+
+// Not through the allocator alone, as with a FailingAllocation: every allocation of the render meets the
+// shortage.
+TEST_F(PictureRender, ARenderThatRunsOutOfAddressSpaceFailsForWantOfMemory)
+{
+    if (sizeof(void*) == 8)
+        GTEST_SKIP() << "A 64-bit process does not run out of address space";
+    job_.outputBitmap = {0, 0, 3999, 2999};
+    {
+        const MessageBoxes boxes;
+        const FullAddressSpace full;
+        EXPECT_EQ(RenderPicture(scene_, job_, {}, "test"), Outcome::NoMemory);
+        EXPECT_FALSE(ForegroundImagePrint(job_, false));
+        const std::vector<std::string> texts = boxes.Texts();
+        EXPECT_TRUE(texts.front().starts_with("System Resources are running very low!"));
+        EXPECT_EQ(texts.back(), "'out.tga' image could not be written!");
+    }
+    EXPECT_EQ(FilesHere(), std::vector<std::string>{"out.tga"});
+    EXPECT_EQ(FileText("out.tga"), "the old picture");
+    EXPECT_EQ(RenderPicture(scene_, job_, {}, "test"), Outcome::Done);
 }
 
 TEST_F(PictureRender, AnyFailureTellsTheUserAndKeepsTheOldFile)

@@ -99,12 +99,14 @@ void BreakSaving()
 {
     // Only the debug log writes without an offset.
     static const ImportPatch write{
-        "WriteFile", +[](HANDLE file, const void* data, DWORD size, DWORD* done, OVERLAPPED* at) -> BOOL {
-            return !(at && DiskIsFull()) && WriteFile(file, data, size, done, at);
-        }};
-    static const ImportPatch flush{
-        "FlushFileBuffers", +[](HANDLE file) -> BOOL { return !DiskIsFull() && FlushFileBuffers(file); }};
-    static const ImportPatch move{"MoveFileExA", +[](const char* from, const char* to, DWORD flags) -> BOOL {
+        "WriteFile",
+        +[](HANDLE file, const void* data, DWORD size, DWORD* done, OVERLAPPED* at)
+             WINAPI -> BOOL { return !(at && DiskIsFull()) && WriteFile(file, data, size, done, at); }};
+    static const ImportPatch flush{"FlushFileBuffers", +[](HANDLE file) WINAPI -> BOOL {
+                                       return !DiskIsFull() && FlushFileBuffers(file);
+                                   }};
+    static const ImportPatch move{"MoveFileExA",
+                                  +[](const char* from, const char* to, DWORD flags) WINAPI -> BOOL {
                                       return !DiskIsFull() && MoveFileExA(from, to, flags);
                                   }};
 }

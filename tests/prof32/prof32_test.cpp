@@ -312,7 +312,7 @@ TEST(BinaryFile, IsWrittenWhereItIsWhenItCannotBeReplaced)
         // A folder in which only the file itself may be written.
         static constexpr auto refuseNewFiles = [](const char* path, DWORD access, DWORD sharing,
                                                   SECURITY_ATTRIBUTES* security, DWORD disposition,
-                                                  DWORD flags, HANDLE model) -> HANDLE {
+                                                  DWORD flags, HANDLE model) WINAPI -> HANDLE {
             if (disposition == CREATE_NEW) {
                 SetLastError(ERROR_ACCESS_DENIED);
                 return INVALID_HANDLE_VALUE;

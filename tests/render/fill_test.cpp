@@ -15,6 +15,7 @@
 #include "tests/support/faults.h"
 #include "tests/support/host.h"
 #include "tests/support/import_patch.h"
+#include "tests/support/picture_bombs.h"
 
 namespace {
 
@@ -377,10 +378,10 @@ TEST(Image, TheStatusBarNamesWhatBlendingAPictureDoesInTurn)
     // Every text is due at once, and the bar, which is no window here, notes each activity that it is shown.
     static ULONGLONG ahead = 0;
     const ImportPatch clock{"GetTickCount64",
-                            +[] { return ORIGINAL("kernel32", GetTickCount64)() + (ahead += 51); }};
+                            +[]() WINAPI { return ORIGINAL("kernel32", GetTickCount64)() + (ahead += 51); }};
     static std::vector<std::string> shown;
     const Restore bar{gApp.statusBar, reinterpret_cast<HWND>(1)};
-    const ImportPatch redraw{"RedrawWindow", +[](HWND, const RECT*, HRGN, UINT) -> BOOL {
+    const ImportPatch redraw{"RedrawWindow", +[](HWND, const RECT*, HRGN, UINT) WINAPI -> BOOL {
                                  const std::string& text = GetStatusText(PANE_MESSAGE);
                                  const std::string activity = text.substr(0, text.rfind(' ', text.find('%')));
                                  if (text.ends_with("% Done") && (shown.empty() || shown.back() != activity))
@@ -432,6 +433,57 @@ TEST(TextureCache, SharesOneThumbnailOfAtLeastOnePixelASide)
     EXPECT_EQ(ribbon->thumbnail->Size().cy, 1);
     ReleaseTextureCache(ribbon);
     EXPECT_EQ(CreateTextureCache("missing.bmp", {}), nullptr);
+}
+
+// A crop that is not usable stands for the whole picture, so every element that shows it shares its reading.
+TEST(TextureCache, ElementsOnTheWholePictureShareOneReadingHoweverTheyAskForIt)
+{
+    SavePlain("photo.bmp", 250, 200, kRed);
+    const LeakCheck leaks;
+    std::vector<TextureCacheEntry*> held;
+    for (const RECT& crop : {RECT{}, RECT{0, 0, 249, 199}, RECT{}, RECT{0, 0, 250, 10}, RECT{-1, 0, 9, 9}})
+        held.push_back(CreateTextureCache("photo.bmp", crop));
+    EXPECT_TRUE(std::ranges::all_of(held, [&](TextureCacheEntry* entry) { return entry == held[0]; }));
+    ASSERT_TRUE(held[0]);
+    EXPECT_EQ(held[0]->references, std::ssize(held));
+    for (TextureCacheEntry* entry : held)
+        ReleaseTextureCache(entry);
+}
+
+// Asked for again and again, by elements, repaints and renders, such a file is read as far as its header
+// once, until it changes.
+TEST(TextureCache, APictureTooLargeToHoldIsRefusedFromItsHeaderOnce)
+{
+    for (const char* name : kBombNames) {
+        WritePictureBomb(name);
+        const ReadCounter reading;
+        for (int ask = 0; ask < 3; ++ask) {
+            EXPECT_FALSE(CreateTextureCache(name, {})) << name;
+            EXPECT_EQ(CheckPicture(name), PictureFault::TooLarge) << name;
+        }
+        EXPECT_LT(reading.Bytes(), kHeaderReadingBytes) << name;
+
+        DrawContext context{nullptr, kNoPreview};
+        const ReadCounter rendering;
+        for (int strip = 0; strip < 3; ++strip)
+            EXPECT_FALSE(context.Pictures().Get(name, {}, {{}, {100, 100}}, {})) << name;
+        EXPECT_LT(rendering.Bytes(), kHeaderReadingBytes) << name;
+    }
+}
+
+TEST(PictureCache, ElementsOnTheWholePictureShareOneReadingHoweverTheyAskForIt)
+{
+    SavePlain("photo.bmp", 1000, 1000, kRed);
+    DrawContext context{nullptr, kNoPreview};
+    PictureCache& pictures = context.Pictures();
+    const Box box{{}, {50, 40}};
+    const ImageDIB* whole = pictures.Get("photo.bmp", {}, box, {});
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Size(), (SIZE{1000, 1000}));
+    const ReadCounter reading;
+    for (const RECT& crop : {RECT{0, 0, 999, 999}, RECT{}, RECT{0, 0, 1000, 10}})
+        EXPECT_EQ(pictures.Get("photo.bmp", crop, box, {}), whole);
+    EXPECT_LT(reading.Bytes(), 2 * kHeaderReadingBytes);
 }
 
 TEST(Background, APreviewKeepsItsPictureUntilTheBackgroundChanges)

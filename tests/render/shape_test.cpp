@@ -69,6 +69,35 @@ TEST(Shapes, TransparencyWeighsAsEachModeRoundsIt)
     EXPECT_EQ(GetStatusText(PANE_MESSAGE), "Rendering Rect") << "an opaque preview blends nothing";
 }
 
+TEST(Shapes, ABlendClearsItsProgressWhereverTheElementLiesOnTheSurface)
+{
+    Easel easel;
+    GE* bare = Hollow(easel.AddRect(kMiddle, {160, 160}));
+    bare->attr.pen.lopnStyle = PS_NULL;
+    GE* away = Filled(easel.AddRect({-4000, 800}, {160, 160}), kWhite);
+    const struct {
+        const char* what;
+        GE* ge;
+        int transparency;
+        GEDrawMode mode;
+        bool cleared;
+    } cases[] = {
+        {"neither fill nor pen", bare, 50, DRAW_FAST, true},
+        {"neither fill nor pen", bare, 50, DRAW_ANTIALIASED, true},
+        {"neither fill nor pen", bare, 0, DRAW_ANTIALIASED, true},
+        {"neither fill nor pen", bare, 0, DRAW_FAST, false},
+        {"off the picture", away, 50, DRAW_FAST, false},
+        {"off the picture", away, 50, DRAW_ANTIALIASED, false},
+    };
+    for (const auto& [what, ge, transparency, mode, cleared] : cases) {
+        ge->attr.transparency = transparency;
+        SetStatusText(PANE_MESSAGE, "Rendering Rect");
+        easel.Draw(ge, mode);
+        EXPECT_EQ(GetStatusText(PANE_MESSAGE), cleared ? " " : "Rendering Rect")
+            << what << " at " << transparency << "% in mode " << mode;
+    }
+}
+
 TEST(Shapes, TheFillDoesNotShowThroughATransparentOutline)
 {
     Easel easel;
@@ -179,9 +208,30 @@ TEST(Shapes, MasksShowWhatCanBePicked)
 
     GE* unseen = Outlined(easel.AddLine(kMiddle, {-240, -320}, {240, 320}), kWhite, 80);
     unseen->attr.pen.lopnStyle = PS_NULL;
-    for (const GEDrawMode mode : {DRAW_MASK_FILLED, DRAW_MASK_OPEN})
-        EXPECT_EQ(easel.Draw(unseen, mode).Count(kBlack), 200 * 200)
-            << "a line without a pen, in mode " << mode;
+    // A gradient picks by its shape without the pen, and a line is nothing but its pen. Only a stored file
+    // gives a line a gradient.
+    GE* gradedLine = Graded(Outlined(easel.AddLine(kMiddle, {-240, -320}, {240, 320}), kWhite, 80),
+                            FILL_LINEAR, {kRed, kBlue});
+    for (GE* line : {unseen, gradedLine}) {
+        for (const GEDrawMode mode : {DRAW_MASK_FILLED, DRAW_MASK_OPEN})
+            EXPECT_EQ(easel.Draw(line, mode).Count(kBlack), 200 * 200)
+                << "a line without a pen or with a gradient, in mode " << mode;
+    }
+    EXPECT_EQ(gradedLine->attr.pen.lopnStyle, PS_SOLID);
+}
+
+TEST(Shapes, AGradientTextIsPickedByItsLettersWithoutThePen)
+{
+    Easel easel;
+    GE* text = Filled(easel.AddText(kMiddle, "HI", 10), kWhite);
+    const Picture letters = easel.Draw(text, DRAW_MASK_FILLED);
+    Graded(Hollow(Outlined(text, kRed, 40)), FILL_RADIAL, {kRed, kBlue});
+    EXPECT_TRUE(PicturesMatch(easel.Draw(text, DRAW_MASK_FILLED), letters));
+    EXPECT_EQ(std::tuple(text->attr.fillKind, text->attr.brush.lbStyle, text->attr.pen.lopnStyle),
+              std::tuple(FILL_RADIAL, UINT{BS_HOLLOW}, UINT{PS_SOLID}));
+    // A plain fill keeps the pen, which widens the letters.
+    text->attr.fillKind = FILL_PLAIN;
+    EXPECT_GT(easel.Draw(text, DRAW_MASK_FILLED).Count(kWhite), letters.Count(kWhite));
 }
 
 TEST(Shapes, AGroupIsOutlinedInWholeUnitsAboutItsCentre)

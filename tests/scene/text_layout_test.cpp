@@ -111,7 +111,8 @@ TEST(KernedExtent, AddsPairsExtraAndOverhangsFromTheTablesGiven)
 
 TEST(KernedExtent, AFontWithoutCharacterWidthsMeasuresNoWidthAndNoPairs)
 {
-    const ImportPatch noWidths{"GetCharABCWidthsA", +[](HDC, UINT, UINT, ABC*) -> BOOL { return FALSE; }};
+    const ImportPatch noWidths{"GetCharABCWidthsA",
+                               +[](HDC, UINT, UINT, ABC*) WINAPI -> BOOL { return FALSE; }};
     const MemoryDC dc = OpenMemoryDC(nullptr);
     SetTextCharacterExtra(dc.Get(), 7);
     for (const bool kerning : {false, true}) {

@@ -82,11 +82,12 @@ TEST(Rulers, TicksLieOverTheirInchesAndStartAtTheDepthOfTheirLevel)
     EXPECT_EQ(tickLength(5), kRulerBand - 1);
 }
 
-// A text that the rulers wrote, in device pixels, with the length of its cell along the top ruler.
+// A text that the rulers wrote, in device pixels, with the size of its cell.
 struct Label {
     POINT at;
     std::string text;
     int width;
+    int height;
 };
 
 std::vector<Label>* gLabels = nullptr;
@@ -96,21 +97,27 @@ BOOL WINAPI RecordLabel(HDC dc, int x, int y, UINT options, const RECT* clip, LP
 {
     SIZE cell{};
     GetTextExtentPoint32A(dc, text, static_cast<int>(count), &cell);
-    gLabels->push_back({{x, y}, {text, count}, cell.cx});
+    gLabels->push_back({{x, y}, {text, count}, cell.cx, cell.cy});
     return ORIGINAL("gdi32", ExtTextOutA)(dc, x, y, options, clip, text, count, dx);
 }
 
-// The labels of the top ruler, left to right.
-std::vector<Label> TopLabels(const TestScene& scene)
+enum class Side { Top, Left };
+
+// The labels of the top ruler from left to right, or of the left one from top to bottom.
+std::vector<Label> RulerLabels(const TestScene& scene, Side side = Side::Top)
 {
     std::vector<Label> labels;
     gLabels = &labels;
     const ImportPatch recorder{"ExtTextOutA", &RecordLabel};
     Repainted(scene);
     gLabels = nullptr;
-    // Inches stand one pixel below the top ruler's outer edge.
-    const int row = ComputeViewportRect(scene)->top - 1 - kRulerBand + 1;
-    std::erase_if(labels, [&](const Label& label) { return label.at.y != row; });
+    // Inches stand one pixel below the top ruler's outer edge, and two pixels beside the left one's.
+    const RECT viewport = *ComputeViewportRect(scene);
+    const int top = viewport.top - 1 - kRulerBand + 1;
+    const int left = viewport.left - 1 - kRulerBand + 2;
+    std::erase_if(labels, [&](const Label& label) {
+        return side == Side::Top ? label.at.y != top : label.at.x != left || label.at.y < viewport.top;
+    });
     return labels;
 }
 
@@ -126,7 +133,7 @@ TEST(Rulers, LabelEveryStepOfTheSecondLevelFromThePageEdge)
             scene.View().visibleRect = {0, 0, 7194, 5559};
             SetViewMapping(scene);
         }
-        const std::vector<Label> labels = TopLabels(scene);
+        const std::vector<Label> labels = RulerLabels(scene);
         const int count = static_cast<int>(GetVisibleRect(scene).right / 1308.0 / step) + 1;
         ASSERT_EQ(labels.size(), static_cast<size_t>(count)) << zoom;
         for (int k = 0; k < count; ++k) {
@@ -143,7 +150,7 @@ TEST(Rulers, LeaveOutALabelWhoseCellWouldCoverTheOneBefore)
     // from 10.00 on each would cover the end of the one before.
     TestScene scene{{1000, 800}};
     scene.Show();
-    const std::vector<Label> labels = TopLabels(scene);
+    const std::vector<Label> labels = RulerLabels(scene);
     ASSERT_GE(labels.size(), 40U);
     for (int k = 0; k < 40; ++k)
         EXPECT_EQ(labels[k].text, Format("%.2f", k * 0.25));
@@ -160,6 +167,27 @@ TEST(Rulers, LeaveOutALabelWhoseCellWouldCoverTheOneBefore)
         }
     }
     EXPECT_GT(left, 0) << "10.25 and the like cannot stand";
+}
+
+TEST(Rulers, TheLeftRulerMeasuresItsLabelsAlongItsOwnLength)
+{
+    // Where the top ruler leaves labels out, the left one has room for all of them: a label runs across it,
+    // and takes only its height of the 22 pixels between quarters.
+    TestScene scene{{1000, 800}};
+    scene.Show();
+    ASSERT_LT(RulerLabels(scene).size(),
+              static_cast<size_t>(GetVisibleRect(scene).right / 1308.0 / 0.25) + 1);
+    const std::vector<Label> labels = RulerLabels(scene, Side::Left);
+    const int count = static_cast<int>(GetVisibleRect(scene).bottom / 1308.0 / 0.25) + 1;
+    ASSERT_EQ(labels.size(), static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const LONG y = ToDevice(scene, POINT{0, static_cast<LONG>(k * 0.25 * 1308)}).y + 2;
+        EXPECT_EQ(labels[k].text, Format("%.2f", k * 0.25));
+        EXPECT_NEAR(labels[k].at.y, y, 1) << labels[k].text;
+        if (k > 0) {
+            EXPECT_GE(labels[k].at.y, labels[k - 1].at.y + labels[k - 1].height) << labels[k].text;
+        }
+    }
 }
 
 TEST(Rulers, MarkersFollowTheCursorAndLeaveNothingBehind)

@@ -238,7 +238,7 @@ TEST_F(SceneView, AFailedRenderLeavesItsLastTextInThePane)
     // ahead by no more than a few dozen steps.
     static ULONGLONG ahead = 0;
     const ImportPatch clock{"GetTickCount64",
-                            +[] { return ORIGINAL("kernel32", GetTickCount64)() + (ahead += 51); }};
+                            +[]() WINAPI { return ORIGINAL("kernel32", GetTickCount64)() + (ahead += 51); }};
     for (const GEType type : {GE_ELLIPSE, GE_IMAGE})
         SetAntiAliasMode(type, AA_OFF);
     GE* image = scene_.AddImage(kCenter, {500, 500}, SaveQuarters());
@@ -252,7 +252,7 @@ TEST_F(SceneView, EveryRepaintShowsTheWaitCursorAndPutsBackTheOneBefore)
 {
     static std::vector<HCURSOR> shown;
     shown.clear();
-    const ImportPatch cursor{"SetCursor", +[](HCURSOR set) {
+    const ImportPatch cursor{"SetCursor", +[](HCURSOR set) WINAPI {
                                  shown.push_back(set);
                                  return HCURSOR{};
                              }};

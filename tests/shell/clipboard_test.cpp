@@ -109,7 +109,7 @@ TEST_F(Clipboard, NothingIsCutWhenItCannotBeCopied)
 {
     TestScene scene;
     scene.Select({scene.AddRect({0, 0})});
-    const ImportPatch busy{"OpenClipboard", +[](HWND) -> BOOL { return FALSE; }};
+    const ImportPatch busy{"OpenClipboard", +[](HWND) WINAPI -> BOOL { return FALSE; }};
     const MessageBoxes boxes;
     const LeakCheck leaks;
     EXPECT_FALSE(EditCut(scene));

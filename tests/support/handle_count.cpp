@@ -23,7 +23,7 @@ template <class Function>
 struct Watch;
 
 template <class Result, class... Arguments>
-struct Watch<Result(Arguments...)> {
+struct Watch<Result WINAPI(Arguments...)> {
     // Original answers the system's function, looked up by name, since the patched import no longer
     // leads there.
     template <auto Original, auto Count>

@@ -1,5 +1,6 @@
 #include "tests/support/import_patch.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {

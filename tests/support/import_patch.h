@@ -10,9 +10,11 @@ class ImportPatch : Pinned {
 public:
     // Patches the import of that name in one module, or in the test program and every library of ours
     // that is loaded. Code in the test program itself is redirected too, so a replacement reaches the real
-    // function through ORIGINAL.
-    template <class Function>
-    ImportPatch(const char* function, Function* replacement, const char* module = nullptr)
+    // function through ORIGINAL. The system calls the replacement as WINAPI, so nothing else is taken: on
+    // 32-bit Windows a function of another convention would leave the caller's stack off when it returns.
+    // A lambda says so too: +[](HWND) WINAPI -> BOOL { ... }.
+    template <class Result, class... Arguments>
+    ImportPatch(const char* function, Result(WINAPI* replacement)(Arguments...), const char* module = nullptr)
     {
         Patch(function, reinterpret_cast<void*>(replacement), module);
     }

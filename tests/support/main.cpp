@@ -64,7 +64,7 @@ class Supervisor : public testing::EmptyTestEventListener {
 
         const DWORD limit = 1000 * Setting("LUMIVANE_TEST_SECONDS", kDefaultTestSeconds);
         CreateTimerQueueTimer(
-            &watchdog_, nullptr, [](void*, BOOLEAN) { Abandon("hangs"); }, nullptr, limit, 0,
+            &watchdog_, nullptr, [](void*, BOOLEAN) WINAPI { Abandon("hangs"); }, nullptr, limit, 0,
             WT_EXECUTEONLYONCE);
     }
 

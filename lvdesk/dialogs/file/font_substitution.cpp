@@ -10,7 +10,9 @@
 
 namespace {
 
-// Text is drawn from outlines, so no other kind of font will do. "@" marks the turned twin of a family.
+// Text is drawn from outlines, so no other kind of font will do. A name that begins with "@" is a family
+// listed a second time for vertical lines, with its East Asian glyphs turned on their side. A scene's lines
+// run across, where those would lie sideways, so the list offers the family once, under its own name.
 int CALLBACK EnumFontFamProc(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM names)
 {
     if (type & TRUETYPE_FONTTYPE && font->lfFaceName[0] != '@')

@@ -180,7 +180,9 @@ bool Form::NumberRow(int id, double& value, const NumberFormat& format)
         value = ReadNumberText(ItemText(Window(), id), format);
         return true;
     } else if (Is(SPIN_CHANGED, id + 1)) {
-        value = RoundAsShown(static_cast<int>(event_->lParam), format);
+        // The spin's value is kept as it is. Rounded to what the field shows, a step that is not a whole
+        // number of the units shown would skip a number at one press and show the same one at the next.
+        value = static_cast<int>(event_->lParam);
         return true;
     }
     return false;

@@ -82,8 +82,15 @@ NumberFormat Length(const SceneUnits& units, PageUnit unit, int minimum, int max
     NumberFormat format = unit == UNIT_PIXELS ? Thousands(minimum, maximum) : Whole(minimum, maximum);
     format.perUnit = units.Per(unit);
     format.flags |= unit == UNIT_INCHES ? NUMTEXT_POINT : NUMTEXT_COMMAS;
-    format.step = std::max(1, RoundToNearest(unit == UNIT_INCHES ? format.perUnit / 10 : format.perUnit));
+    format.step = LengthStep(units, unit);
     return format;
+}
+
+int LengthStep(const SceneUnits& units, PageUnit unit)
+{
+    // The whole units per unit, as pen widths and font sizes take them.
+    const int whole = RoundToNearest(units.Per(unit));
+    return std::max(1, unit == UNIT_INCHES ? whole / 10 : whole);
 }
 
 std::string NumberText(double value, const NumberFormat& format)
@@ -95,12 +102,6 @@ std::string NumberText(double value, const NumberFormat& format)
     const double given = std::min(0.5, format.perUnit / 2);
     const int units = Truncate(std::copysign((std::abs(value) + given) / format.perUnit, value));
     return format.flags & NUMTEXT_COMMAS ? FormatThousands(units) : std::to_string(units);
-}
-
-double RoundAsShown(double value, const NumberFormat& format)
-{
-    const double resolution = Resolution(format);
-    return Clamped(std::round(value / resolution) * resolution, format.range.minimum, format.range.maximum);
 }
 
 bool FilterNumberText(std::string& text, const NumberFormat& format)

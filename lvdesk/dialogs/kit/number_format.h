@@ -56,15 +56,16 @@ constexpr NumberFormat Hundredths(int minimum, int maximum)
 // The bounds are in logical units.
 NumberFormat Length(const SceneUnits& units, PageUnit unit, int minimum, int maximum);
 
+// A tenth of an inch, a millimetre or a pixel in whole logical units, at least 1: what a length spins by, and
+// the finest grid.
+int LengthStep(const SceneUnits& units, PageUnit unit);
+
 // The text that a field of this format shows for a value in small units.
 std::string NumberText(double value, const NumberFormat& format);
 
 // The value, in small units and within the range, of a text that the user has finished typing.
 // Sounds the error tone if it lay outside.
 double ReadNumberText(std::string text, const NumberFormat& format);
-
-// The value within the range that shows exactly as this one does.
-double RoundAsShown(double value, const NumberFormat& format);
 
 // The filter for a text that is still being typed. False when it was changed.
 bool FilterNumberText(std::string& text, const NumberFormat& format);

@@ -17,7 +17,12 @@ constexpr size_t kLongestPicturePath = 255;
 // Tells the user when the file is of no use.
 bool TakePicture(HWND owner, FillChoice& fill, const std::string& path, const RECT& crop)
 {
-    const std::optional<SIZE> size = GetImageSize(path.c_str());
+    PictureFault fault = PictureFault::None;
+    const std::optional<SIZE> size = GetImageSize(path.c_str(), &fault);
+    if (fault == PictureFault::TooLarge) {
+        ShowMessageBox(owner, MSG_IMAGE_UNREADABLE, kInsufficientMemory);
+        return false;
+    }
     if (!size || path.size() > kLongestPicturePath) {
         ShowMessageBox(owner, MSG_INVALID_IMAGE, FileNameOf(path));
         return false;

@@ -1,6 +1,5 @@
 #include "lvdesk/dialogs/settings/layout_tools.h"
 
-#include "common/numeric.h"
 #include "lvdesk/base/app.h"
 #include "lvdesk/dialogs/kit/form.h"
 #include "lvdesk/dialogs/settings/layout_tools_ids.h"
@@ -28,20 +27,23 @@ constexpr SwitchBox kSwitches[] = {
     {IDC_GUIDES_ON_VERTICES, VIEW_VERTEX_GUIDES},
 };
 
-// A tenth of an inch, a millimetre or a pixel.
+// The finest grid is one step of its spins.
 int GetMinGridStep(HDC dc)
 {
-    const PageUnit unit = GetPageUnits(dc);
-    return std::max(1, Truncate(GetUnitScale(dc, unit) / (unit == UNIT_INCHES ? 10 : 1)));
+    return LengthStep(GetSceneUnits(dc), GetPageUnits(dc));
 }
 
+// Whether a length below the least that may be typed is raised to it when the dialog opens.
+enum class Below { Raised, Kept };
+
 // Answers whether the user has just typed or spun a new length.
-bool LengthRow(Form& form, HDC dc, int id, int& length, int least, int most)
+bool LengthRow(Form& form, HDC dc, int id, int& length, int least, int most, Below below = Below::Raised)
 {
     least = std::min(least, most);
-    // The grid may date from another page.
+    // The grid may date from another page. A file may also start it before the page's corner, and an origin
+    // there is shown and kept until the user gives another.
     if (form.Opening())
-        length = std::clamp(length, least, most);
+        length = below == Below::Raised ? std::clamp(length, least, most) : std::min(length, most);
     const bool changed = form.Number(id, length, Length(GetSceneUnits(dc), GetPageUnits(dc), least, most));
     form.UnitLabel(IDC_GRID_UNIT(id), GetPageUnits(dc));
     return changed;
@@ -53,8 +55,8 @@ bool LayoutForm(Form& form, HDC dc, Layout& layout)
     const SIZE page = GetSceneUnits(dc).page;
     bool edited = LengthRow(form, dc, IDC_GRID_SPACING_X, layout.spacingX, GetMinGridStep(dc), page.cx);
     edited |= LengthRow(form, dc, IDC_GRID_SPACING_Y, layout.spacingY, GetMinGridStep(dc), page.cy);
-    edited |= LengthRow(form, dc, IDC_GRID_ORIGIN_X, layout.originX, 0, page.cx);
-    edited |= LengthRow(form, dc, IDC_GRID_ORIGIN_Y, layout.originY, 0, page.cy);
+    edited |= LengthRow(form, dc, IDC_GRID_ORIGIN_X, layout.originX, 0, page.cx, Below::Kept);
+    edited |= LengthRow(form, dc, IDC_GRID_ORIGIN_Y, layout.originY, 0, page.cy, Below::Kept);
     for (const auto [id, flag] : kSwitches) {
         bool on = layout.viewFlags & flag;
         if (form.Check(id, on))

@@ -36,7 +36,7 @@ bool ResampleRows(const ReadRequest& request, SIZE pictureSize, RowOrder order, 
     const RECT crop = request.crop ? *request.crop : RECT{0, 0, pictureSize.cx - 1, pictureSize.cy - 1};
     ImageDIB& image = request.image;
     const SIZE target = image.Size();
-    if (!LiesInside(crop, pictureSize) || ImageDIBBytes(target) == 0)
+    if (!LiesInside(crop, pictureSize) || ImageDIBBytes(target) == 0 || IsTooLargeToRead(pictureSize))
         return false;
     const SIZE source{InclusiveWidth(crop), InclusiveHeight(crop)};
     // The file may have changed since the caller sized the image by it.

@@ -163,7 +163,9 @@ std::optional<BITMAPINFOHEADER> GetTIFImageInfo(BufferedInput& input)
 bool ReadTIFImage(BufferedInput& input, const ReadRequest& request)
 {
     const auto directory = ReadTIFHeader(input);
-    const auto offsets = directory ? ZelAllocArray<uint32_t>(directory->Strips()) : nullptr;
+    // A strip may be one row, so the offsets of a picture too large to read would be a bomb of their own.
+    const bool readable = directory && !IsTooLargeToRead(directory->Size());
+    const auto offsets = readable ? ZelAllocArray<uint32_t>(directory->Strips()) : nullptr;
     if (!offsets || !ReadValues(input, directory->stripOffsets, {offsets.get(), directory->Strips()}))
         return false;
 
