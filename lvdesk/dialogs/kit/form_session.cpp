@@ -148,8 +148,8 @@ int RunDialog(const char* templateName, HWND owner, const std::function<void(For
               const DialogOptions& options)
 {
     FormSession session{describe, options};
-    const INT_PTR result =
-        DialogBoxParamA(gApp.instance, templateName, owner, FormProc, reinterpret_cast<LPARAM>(&session));
+    const INT_PTR result = DialogBoxParamA(gApp.instance, templateName, QuestionOwner(owner), FormProc,
+                                           reinterpret_cast<LPARAM>(&session));
     return session.window && result != -1 ? static_cast<int>(result) : IDCANCEL;
 }
 
