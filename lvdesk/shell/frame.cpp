@@ -28,8 +28,6 @@ constexpr UINT_PTR kClientId = 1;
 
 // While a command runs, the only commands that it lets in are those that it sends itself.
 bool gCommandRunning = false;
-// Only the frame's own close sequence ends the program; a destroy message from anywhere else is ignored.
-bool gDestroyingFrame = false;
 
 HWND CreateChild(const char* windowClass, DWORD style = 0, UINT_PTR id = 0, void* parameter = nullptr)
 {
@@ -89,7 +87,8 @@ void OnClose()
         ShowMessageBox(gApp.frame, MSG_QUEUE_ACTIVE);
         return;
     }
-    gDestroyingFrame = true;
+    // Only this ends the program: the frame takes a destroy message from anywhere else for none.
+    const OwnWindowRequest ending;
     DestroyWindow(gApp.frame);
 }
 
@@ -144,10 +143,7 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             SaveUserDefaults();
         return 0;
     case WM_CLOSE: OnClose(); return 0;
-    case WM_DESTROY:
-        if (gDestroyingFrame)
-            PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefFrameProcA(window, gApp.client, message, wParam, lParam);
 }
