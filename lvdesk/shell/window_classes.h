@@ -37,7 +37,8 @@ public:
 // Marks the program's own creation, activation or destruction of windows, for as long as it lives. The system
 // sends the destroy messages to a window and its children as it destroys them, and to one whose creation
 // fails; another program can post or send them at any moment, and a window that took one would let go of what
-// it holds and stay, an empty shell. Only the program's own requests create, switch or destroy documents.
+// it holds and stay, an empty shell. Only the program's own requests destroy documents, and only they switch
+// documents while something holds the program.
 class [[nodiscard]] OwnWindowRequest : Pinned {
 public:
     OwnWindowRequest();
