@@ -32,14 +32,14 @@ bool CloseDocument(HWND window);
 // Closes the window without the save question.
 void DiscardDocument(HWND window);
 
-// From now on the client creates, switches and destroys document windows only at the program's own request.
-// Another program's request to destroy one goes the way of a close, save question included, its requests to
-// activate another document are taken as the user's, and all of them are dropped while the program is held.
+// From now on the client destroys a document window only when the program itself discards it. Another
+// program's request to destroy one goes the way of a close, save question included, and its requests to
+// activate another document are taken as the user's; both are dropped while the program is held.
 void GuardDocumentClient();
 
-// Whether a dialog, a message box or a render's look for a Stop holds the program. A close, a switch of
-// documents or a command that comes then, from another program or from the system, would pull the document
-// from under the work, or act on another one than the work was given. It waits for the work, or is dropped.
+// Whether a dialog, a message box or a render's look for a Stop holds the program. A close or a switch of
+// documents that comes then, from another program or from the system, would pull the document from under the
+// work, or have it end on another one than it was given, so it is dropped.
 bool IsProgramHeld();
 
 // Answers a document window's WM_CLOSE. Any program can send one, and it is the user's request only while

@@ -87,7 +87,7 @@ void OnClose()
         ShowMessageBox(gApp.frame, MSG_QUEUE_ACTIVE);
         return;
     }
-    // Only this ends the program: the frame takes a destroy message from anywhere else for none.
+    // Only this ends the program: a destroy message from anywhere else never reaches the frame.
     const OwnWindowRequest ending;
     DestroyWindow(gApp.frame);
 }
