@@ -54,13 +54,12 @@ bool CreateChildren()
 }
 
 // Screen readers, automation tools and plug-ins post commands at any moment. One that came while a dialog, a
-// message box or another command holds the program would change a document under it, so it is dropped, as is
-// one whose menu item is grayed. A modal dialog or message box disables the frame, its owner.
+// message box, another command or a repaint's look for a Stop holds the program would change a document under
+// it, so it is dropped, as is one whose menu item is grayed.
 bool TakesCommand(UINT id)
 {
     const bool own = TakeOwnCommand();
-    return IsWindowEnabled(gApp.frame) && (own || !gCommandRunning) &&
-           CommandRules{GetActiveDocDC()}.Applies(id);
+    return !IsProgramHeld() && (own || !gCommandRunning) && CommandRules{GetActiveDocDC()}.Applies(id);
 }
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
