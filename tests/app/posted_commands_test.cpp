@@ -245,6 +245,23 @@ TEST(EndingRequests, WaitForTheEndOfARender)
     EXPECT_TRUE(PicturesMatch(app.CapturePage(), switched));
 }
 
+// A repaint looks for a Stop as a render does, and a command that comes in then would change the scene under
+// it.
+TEST(PostedCommands, SentIntoARepaintAreDropped)
+{
+    TestScene scene;
+    AddSlowElements(scene);
+    Program app;
+    app.Open(scene);
+    app.Command(CMD_SELECT_ALL);
+    // A paint that is sent comes before what is sent after it, and a repaint looks for a Stop at once.
+    InvalidateRect(app.Document(), nullptr, FALSE);
+    SendNotifyMessageA(app.Document(), WM_PAINT, 0, 0);
+    Send(app.Frame(), WM_COMMAND, CMD_CLEAR);
+    app.Settle();
+    EXPECT_EQ(app.SavedScene()->Elements().size(), 300U);
+}
+
 // With nothing holding the program, another program's request goes the way of the user's own close.
 TEST(EndingRequests, AskTheSaveQuestionWhenTheProgramIsFree)
 {
