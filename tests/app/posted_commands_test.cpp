@@ -78,6 +78,28 @@ TEST(PostedCommands, WaitForNoDialogAndAreDroppedWhileOneIsOpen)
     }
 }
 
+// A dialog of the program goes only once it has been answered: destroy messages from elsewhere leave it
+// working. The system's own dialogs, such as the one that chooses a file, are not the program's to guard.
+TEST(PostedCommands, DestroyMessagesLeaveADialogWorking)
+{
+    for (const auto& [name, caption, open] : kOpeners) {
+        if (std::string_view{caption} == "Select Image File")
+            continue;
+        SCOPED_TRACE(name);
+        Program app;
+        BuildRectangle(app);
+        open(app);
+        const ProgramDialog dialog = app.AwaitDialog(caption);
+        for (const UINT message : {WM_DESTROY, WM_NCDESTROY})
+            PostMessageA(dialog, message, 0, 0);
+        app.Settle();
+        dialog.Press(IDCANCEL);
+        EXPECT_FALSE(IsWindow(dialog));
+        EXPECT_TRUE(IsWindowEnabled(app.Frame()));
+        EXPECT_EQ(app.Documents().size(), 1U);
+    }
+}
+
 // As with a grayed menu item, nothing happens at all: the tool in progress goes on.
 TEST(PostedCommands, ThatDoNotApplyAreDropped)
 {
