@@ -66,6 +66,20 @@ std::string LoadText(UINT id)
     return {text, static_cast<size_t>(LoadStringA(gApp.instance, id, text, sizeof text))};
 }
 
+HWND QuestionOwner(HWND owner)
+{
+    // A chain of boxes is short; the bound only guards against a chain that the system would never make.
+    constexpr int kLongestChain = 16;
+    HWND front = owner;
+    for (int step = 0; front && !IsWindowEnabled(front) && step < kLongestChain; ++step) {
+        const HWND next = GetLastActivePopup(front);
+        if (!next || next == front)
+            break;
+        front = next;
+    }
+    return front && IsWindowEnabled(front) ? front : owner;
+}
+
 void BeepTimes(int count, UINT sound)
 {
     while (count-- > 0)

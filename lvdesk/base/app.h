@@ -49,3 +49,8 @@ bool TakeOwnCommand();
 std::string LoadText(UINT id);
 
 void BeepTimes(int count, UINT sound = MB_OK);
+
+// The window that a box or dialog of the program is to belong to: the one asked for, or the box in front
+// while another holds that one. A box disables its owner and enables it again when it ends, whatever had
+// disabled it before, so a second box for the same owner would free the program under the first.
+HWND QuestionOwner(HWND owner);

@@ -132,8 +132,8 @@ bool ShowMessageBox(HWND owner, MessageId id, std::string_view first, std::strin
     const MessageRow* row = std::ranges::find(kMessages, id, &MessageRow::id);
     if (row == std::end(kMessages))
         return false;
-    const int answer =
-        MessageBoxA(owner, MessageText(*row, first, second).c_str(), MessageTitle(*row).c_str(), row->style);
+    const int answer = MessageBoxA(QuestionOwner(owner), MessageText(*row, first, second).c_str(),
+                                   MessageTitle(*row).c_str(), row->style);
     return answer == IDOK || answer == IDYES;
 }
 

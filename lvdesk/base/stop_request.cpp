@@ -40,7 +40,7 @@ bool CheckStopRequest(const char* operation)
     }
     if (!clicked && GetAsyncKeyState(VK_ESCAPE) >= 0)
         return false;
-    return DialogBoxParamA(gApp.instance, "STOPPROCESSING", gApp.frame, StopProcessing,
+    return DialogBoxParamA(gApp.instance, "STOPPROCESSING", QuestionOwner(gApp.frame), StopProcessing,
                            reinterpret_cast<LPARAM>(operation)) == IDYES;
 }
 

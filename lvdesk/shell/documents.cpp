@@ -1,34 +1,29 @@
 #include "lvdesk/shell/documents.h"
 
-#include "common/guards.h"
 #include "gdx32/gdx32.h"
 #include "lvdesk/base/messages.h"
 #include "lvdesk/base/stop_request.h"
 #include "lvdesk/scene/registry.h"
 #include "lvdesk/screen/tool_cursor.h"
+#include "lvdesk/shell/saving.h"
+#include "lvdesk/shell/tool_routing.h"
 #include "lvdesk/shell/window_classes.h"
 
 #include <algorithm>
 
 namespace {
 
-bool gAskingToClose = false;
-bool gDiscarding = false;
 WNDPROC gClientProcedure = nullptr;
 
+// The program's close sequence calls the close path itself, so the questions that it asks hold the program as
+// any other box does.
 bool AskToClose(HWND window)
 {
-    const Restore asking{gAskingToClose, true};
-    SendMessageA(gApp.client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
-    SendMessageA(window, WM_CLOSE, 0, 0);
-    return !IsWindow(window);
-}
-
-// A modal dialog or message box disables the frame, its owner. The program's own close sequence goes on under
-// the questions that it asks.
-bool IsHeldByDialog()
-{
-    return !gAskingToClose && !IsWindowEnabled(gApp.frame);
+    {
+        const OwnWindowRequest bringing;
+        SendMessageA(gApp.client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+    }
+    return CloseDocument(window);
 }
 
 bool IsDocumentWindow(HWND window)
@@ -40,15 +35,17 @@ bool IsDocumentWindow(HWND window)
 LRESULT CALLBACK GuardedClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const HandlerAtWork working;
-    if (message == WM_MDIDESTROY && !gDiscarding) {
+    if (!TakesDestroyMessage(message))
+        return 0;
+    if (message == WM_MDIDESTROY && !IsOwnWindowRequest()) {
         const auto document = reinterpret_cast<HWND>(wParam);
-        if (!IsHeldByDialog() && FindsProgramAtRest() && IsDocumentWindow(document))
-            SendMessageA(document, WM_CLOSE, 0, 0);
+        if (!IsProgramHeld() && FindsProgramAtRest() && IsDocumentWindow(document))
+            CloseDocument(document);
         return 0;
     }
-    // Nor can another program switch documents while a dialog or a box holds the program, as the user cannot:
-    // what the dialog's command does at its end would go to another window than the one it was given.
-    if ((message == WM_MDIACTIVATE || message == WM_MDINEXT) && IsHeldByDialog())
+    // Nor can another program switch documents while something holds the program, as the user cannot: what a
+    // dialog's command or a render does at its end would go to another window than the one it was given.
+    if ((message == WM_MDIACTIVATE || message == WM_MDINEXT) && IsProgramHeld() && !IsOwnWindowRequest())
         return 0;
     return CallWindowProcA(gClientProcedure, window, message, wParam, lParam);
 }
@@ -69,8 +66,11 @@ HWND CreateDocumentWindow(const char* windowClass, const std::string& title, con
     const MDICREATESTRUCTA request{windowClass,      title.c_str(), gApp.instance,
                                    placement.x,      placement.y,   placement.width,
                                    placement.height, style | shown, reinterpret_cast<LPARAM>(parameter)};
-    const auto window = reinterpret_cast<HWND>(
-        SendMessageA(gApp.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&request)));
+    const auto window = [&] {
+        const OwnWindowRequest creating;
+        return reinterpret_cast<HWND>(
+            SendMessageA(gApp.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&request)));
+    }();
     if (!window)
         ShowMessageBox(gApp.frame, MSG_OUT_OF_MEMORY);
     // Wine leaves the frame's title naming the window that was maximised before; a new title puts this one's
@@ -115,9 +115,19 @@ std::vector<HWND> DocumentWindows()
     return windows;
 }
 
+bool CloseDocument(HWND window)
+{
+    const HDC dc = DocumentDC(window);
+    if (dc == GetActiveDocDC() && GetWindowKind(dc) == WINDOW_SCENE)
+        CancelToolMode();
+    if (QuerySaveDocument(dc))
+        DiscardDocument(window);
+    return !IsWindow(window);
+}
+
 void DiscardDocument(HWND window)
 {
-    const Restore discarding{gDiscarding, true};
+    const OwnWindowRequest discarding;
     SendMessageA(gApp.client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
 }
 
@@ -127,9 +137,16 @@ void GuardDocumentClient()
         SetWindowLongPtrA(gApp.client, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedClientProc)));
 }
 
-bool MayCloseDocument()
+// A modal dialog or message box disables the frame, its owner.
+bool IsProgramHeld()
 {
-    return !IsHeldByDialog() && !IsLookingForStop();
+    return !IsWindowEnabled(gApp.frame) || IsLookingForStop();
+}
+
+void CloseDocumentOnRequest(HWND window)
+{
+    if (!IsProgramHeld())
+        CloseDocument(window);
 }
 
 void CloseAllWindows()

@@ -26,19 +26,25 @@ HDC DocumentDC(HWND window);
 // Top-most first.
 std::vector<HWND> DocumentWindows();
 
+// The program's close path, the only one by which a document goes: asks the save question and closes the
+// window unless the user keeps it. True when it has closed.
+bool CloseDocument(HWND window);
 // Closes the window without the save question.
 void DiscardDocument(HWND window);
 
 // From now on the client destroys a document window only when the program itself discards it. Another
-// program's request to destroy one goes the way of a close, save question included, or is dropped while a
-// dialog, a message box or other work holds the program. Requests to activate another document are dropped
-// while a dialog or a message box is open.
+// program's request to destroy one goes the way of a close, save question included, and its requests to
+// activate another document are taken as the user's; both are dropped while the program is held.
 void GuardDocumentClient();
 
-// Whether a document window may take the close it has just been given. Other programs post and send closes at
-// any moment, and one that came while a dialog, a message box or a render holds the program would pull the
-// document from under it; the program's own requests may always close.
-bool MayCloseDocument();
+// Whether a dialog, a message box or a render's look for a Stop holds the program. A close or a switch of
+// documents that comes then, from another program or from the system, would pull the document from under the
+// work, or have it end on another one than it was given, so it is dropped.
+bool IsProgramHeld();
+
+// Answers a document window's WM_CLOSE. Any program can send one, and it is the user's request only while
+// nothing holds the program.
+void CloseDocumentOnRequest(HWND window);
 
 // Each window asks its own save question; a refusal keeps only that window.
 void CloseAllWindows();

@@ -28,8 +28,6 @@ constexpr UINT_PTR kClientId = 1;
 
 // While a command runs, the only commands that it lets in are those that it sends itself.
 bool gCommandRunning = false;
-// Only the frame's own close sequence ends the program; a destroy message from anywhere else is ignored.
-bool gDestroyingFrame = false;
 
 HWND CreateChild(const char* windowClass, DWORD style = 0, UINT_PTR id = 0, void* parameter = nullptr)
 {
@@ -56,13 +54,12 @@ bool CreateChildren()
 }
 
 // Screen readers, automation tools and plug-ins post commands at any moment. One that came while a dialog, a
-// message box or another command holds the program would change a document under it, so it is dropped, as is
-// one whose menu item is grayed. A modal dialog or message box disables the frame, its owner.
+// message box, another command or a repaint's look for a Stop holds the program would change a document under
+// it, so it is dropped, as is one whose menu item is grayed.
 bool TakesCommand(UINT id)
 {
     const bool own = TakeOwnCommand();
-    return IsWindowEnabled(gApp.frame) && (own || !gCommandRunning) &&
-           CommandRules{GetActiveDocDC()}.Applies(id);
+    return !IsProgramHeld() && (own || !gCommandRunning) && CommandRules{GetActiveDocDC()}.Applies(id);
 }
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
@@ -89,7 +86,8 @@ void OnClose()
         ShowMessageBox(gApp.frame, MSG_QUEUE_ACTIVE);
         return;
     }
-    gDestroyingFrame = true;
+    // Only this ends the program: a destroy message from anywhere else never reaches the frame.
+    const OwnWindowRequest ending;
     DestroyWindow(gApp.frame);
 }
 
@@ -144,10 +142,7 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             SaveUserDefaults();
         return 0;
     case WM_CLOSE: OnClose(); return 0;
-    case WM_DESTROY:
-        if (gDestroyingFrame)
-            PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefFrameProcA(window, gApp.client, message, wParam, lParam);
 }

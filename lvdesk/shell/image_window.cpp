@@ -7,7 +7,6 @@
 #include "lvdesk/modeler/edit/zoom.h"
 #include "lvdesk/scene/view.h"
 #include "lvdesk/shell/documents.h"
-#include "lvdesk/shell/saving.h"
 #include "lvdesk/shell/window_classes.h"
 
 namespace {
@@ -128,10 +127,7 @@ LRESULT CALLBACK ImageWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             return TRUE;
         break;
     case WM_GETMINMAXINFO: SetLeastWindowSize(lParam, kLeastImageWindowSize); break;
-    case WM_CLOSE:
-        if (MayCloseDocument() && QuerySaveDocument(dc))
-            DiscardDocument(window);
-        return 0;
+    case WM_CLOSE: CloseDocumentOnRequest(window); return 0;
     case WM_NCDESTROY:
         DetachDocumentDC(window);
         DestroyImageWindowRecord(dc);

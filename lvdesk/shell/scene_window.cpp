@@ -11,7 +11,6 @@
 #include "lvdesk/screen/xor_drawing.h"
 #include "lvdesk/shell/arrangement.h"
 #include "lvdesk/shell/documents.h"
-#include "lvdesk/shell/saving.h"
 #include "lvdesk/shell/tool_routing.h"
 #include "lvdesk/shell/window_classes.h"
 
@@ -181,13 +180,7 @@ std::optional<LRESULT> HandleSceneMessage(HWND window, HDC dc, UINT message, WPA
         DefMDIChildProcA(window, message, wParam, lParam);
         KeepViewMappable(window);
         return 0;
-    case WM_CLOSE:
-        if (!MayCloseDocument())
-            return 0;
-        CancelToolOf(dc);
-        if (QuerySaveDocument(dc))
-            DiscardDocument(window);
-        return 0;
+    case WM_CLOSE: CloseDocumentOnRequest(window); return 0;
     case WM_DESTROY: CancelToolOf(dc); break;
     }
     return std::nullopt;

@@ -11,11 +11,14 @@ constexpr UINT kBarStyle = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
 constexpr UINT kMainStyle = kBarStyle | CS_DBLCLKS | CS_SAVEBITS;
 
 int gHandlersAtWork = 0;
+int gOwnWindowRequests = 0;
 
 template <WNDPROC procedure>
 LRESULT CALLBACK Counted(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const HandlerAtWork working;
+    if (!TakesDestroyMessage(message))
+        return 0;
     return procedure(window, message, wParam, lParam);
 }
 
@@ -66,6 +69,26 @@ HandlerAtWork::HandlerAtWork()
 HandlerAtWork::~HandlerAtWork()
 {
     --gHandlersAtWork;
+}
+
+OwnWindowRequest::OwnWindowRequest()
+{
+    ++gOwnWindowRequests;
+}
+
+OwnWindowRequest::~OwnWindowRequest()
+{
+    --gOwnWindowRequests;
+}
+
+bool IsOwnWindowRequest()
+{
+    return gOwnWindowRequests > 0;
+}
+
+bool TakesDestroyMessage(UINT message)
+{
+    return (message != WM_DESTROY && message != WM_NCDESTROY) || IsOwnWindowRequest();
 }
 
 bool FindsProgramAtRest()

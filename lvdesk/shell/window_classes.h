@@ -23,7 +23,8 @@ LRESULT CALLBACK SceneWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 LRESULT CALLBACK ImageWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 }
 
-// Each procedure of these classes counts itself among the handlers at work while it runs.
+// Each procedure of these classes counts itself among the handlers at work while it runs, and takes
+// WM_DESTROY and WM_NCDESTROY only while the program makes or unmakes windows itself.
 bool RegisterClasses();
 
 // Counts a handler among those at work for as long as it lives, for a procedure outside the classes above.
@@ -32,6 +33,20 @@ public:
     HandlerAtWork();
     ~HandlerAtWork();
 };
+
+// Marks the program's own creation, activation or destruction of windows, for as long as it lives. The system
+// sends the destroy messages to a window and its children as it destroys them, and to one whose creation
+// fails; another program can post or send them at any moment, and a window that took one would let go of what
+// it holds and stay, an empty shell. Only the program's own requests destroy documents, and only they switch
+// documents while something holds the program.
+class [[nodiscard]] OwnWindowRequest : Pinned {
+public:
+    OwnWindowRequest();
+    ~OwnWindowRequest();
+};
+bool IsOwnWindowRequest();
+// Whether the window should take this message: false for a destroy message from elsewhere.
+bool TakesDestroyMessage(UINT message);
 
 // Whether a message that another program has posted or sent finds this one at rest: no handler of the
 // program is at work but the one of this message. A message from elsewhere is handled whenever the program

@@ -129,6 +129,7 @@ void Monkey::PostAnyCommand()
 // What the system and other programs ask of the windows, posted or sent. Left out are the system commands
 // that wait for the user's keys or mouse (a move, a size, a menu) and those that reach outside the program,
 // and a close of the frame unless a dialog holds the program: the frame's close may end it, which is right.
+// A document is told to close at any moment, also under the save question that closing it asks.
 void Monkey::PostAnyRequest()
 {
     const HWND frame = app_.Frame(), client = app_.Child("MDICLIENT");
@@ -136,6 +137,7 @@ void Monkey::PostAnyRequest()
     const HWND document = documents.empty() ? nullptr : AnyOf(documents);
     const auto parameter = reinterpret_cast<WPARAM>(document);
     const bool held = app_.HasDialog();
+    const HWND closed = held && OneIn(2) ? frame : document;
     struct Request {
         const char* name;
         HWND window;
@@ -148,13 +150,14 @@ void Monkey::PostAnyRequest()
          AnyOf(std::array<WPARAM, 6>{SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_NEXTWINDOW, SC_PREVWINDOW,
                                      SC_ARRANGE}),
          0},
-        {"system close", held ? frame : document, WM_SYSCOMMAND, SC_CLOSE, 0},
-        {"close", held ? frame : document, WM_CLOSE, 0, 0},
+        {"system close", closed, WM_SYSCOMMAND, SC_CLOSE, 0},
+        {"close", closed, WM_CLOSE, 0, 0},
         {"log-off question", OneIn(4) && document ? document : frame, WM_QUERYENDSESSION, 0,
          AnyOf(std::array<LPARAM, 3>{0, LPARAM(ENDSESSION_LOGOFF), ENDSESSION_CLOSEAPP})},
         {"end of session", OneIn(4) && document ? document : frame, WM_ENDSESSION, WPARAM(OneIn(2)),
          LPARAM(ENDSESSION_LOGOFF)},
-        {"destroy", frame, WM_DESTROY, 0, 0},
+        {"destroy", AnyOf(std::array{frame, client, document}),
+         static_cast<UINT>(OneIn(2) ? WM_DESTROY : WM_NCDESTROY), 0, 0},
         {"destroy document", client, WM_MDIDESTROY, parameter, 0},
         {"activate document", client, WM_MDIACTIVATE, parameter, 0},
         {"next document", client, WM_MDINEXT, OneIn(2) ? parameter : 0, OneIn(2)},

@@ -8,9 +8,10 @@
 
 namespace {
 
-// All that would close, replace or change a document, or the program.
-constexpr UINT kIntrusions[] = {CMD_CLOSE, CMD_CLOSE_ALL,  CMD_EXIT,      CMD_NEW,  CMD_OPEN_SCENE,
-                                CMD_CLEAR, CMD_SELECT_ALL, CMD_BUILD_ARC, CMD_UNDO, SC_CLOSE};
+// All that would close, replace or change a document, or the program, or open a dialog over the one in front.
+constexpr UINT kIntrusions[] = {CMD_CLOSE,           CMD_CLOSE_ALL,  CMD_EXIT,      CMD_NEW,  CMD_OPEN_SCENE,
+                                CMD_CLEAR,           CMD_SELECT_ALL, CMD_BUILD_ARC, CMD_UNDO, SC_CLOSE,
+                                CMD_DEFAULTS_ELLIPSE};
 
 void BuildRectangle(Program& app)
 {
@@ -33,42 +34,69 @@ void Intrude(Program& app)
 }
 
 struct Opener {
+    const char* name;
     const char* caption;
     void (*open)(Program& app);
 };
 
-// Dialogs that tools open, that commands open, and one that closing a document opens.
+// Dialogs that tools open, that commands open, and the question that closing a document asks, be the close
+// the user's or the program's own, at a log-off.
 constexpr Opener kOpeners[] = {
-    {"Object Preferences",
+    {"properties", "Object Preferences",
      [](Program& app) {
          app.Click(Inches(2, 1.5));
          app.RightClick();
      }},
-    {"3D Pie Chart",
+    {"chart", "3D Pie Chart",
      [](Program& app) {
          app.Command(CMD_BUILD_PIE_CHART_3D);
          app.Drag(Inches(4, 4), Inches(6, 6));
      }},
-    {"Select Image File", [](Program& app) { app.Post(CMD_BUILD_IMAGE); }},
-    {"Save on Exit", [](Program& app) { app.Post(CMD_CLOSE); }},
+    {"image", "Select Image File", [](Program& app) { app.Post(CMD_BUILD_IMAGE); }},
+    {"close", "Save on Exit", [](Program& app) { app.Post(CMD_CLOSE); }},
+    {"log-off", "Save on Exit",
+     [](Program& app) { PostMessageA(app.Frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF); }},
 };
 
 TEST(PostedCommands, WaitForNoDialogAndAreDroppedWhileOneIsOpen)
 {
-    for (const auto& [caption, open] : kOpeners) {
-        SCOPED_TRACE(caption);
+    for (const auto& [name, caption, open] : kOpeners) {
+        SCOPED_TRACE(name);
         Program app;
         BuildRectangle(app);
         open(app);
         const HWND dialog = app.AwaitDialog(caption);
         Intrude(app);
         EXPECT_EQ(app.FrontDialog(), dialog);
-        app.SaveScreen(Format("intruded_%s", caption));
+        EXPECT_FALSE(IsWindowEnabled(app.Frame()));
+        app.SaveScreen(Format("intruded_%s", name));
         while (const HWND front = app.FrontDialog())
             ProgramDialog{app, front}.Press(IDCANCEL);
 
         ASSERT_EQ(app.Documents().size(), 1U);
         EXPECT_EQ(app.SavedScene()->Elements().size(), 1U);
+    }
+}
+
+// A dialog of the program goes only once it has been answered: destroy messages from elsewhere leave it
+// working. The system's own dialogs, such as the one that chooses a file, are not the program's to guard.
+TEST(PostedCommands, DestroyMessagesLeaveADialogWorking)
+{
+    for (const auto& [name, caption, open] : kOpeners) {
+        if (std::string_view{caption} == "Select Image File")
+            continue;
+        SCOPED_TRACE(name);
+        Program app;
+        BuildRectangle(app);
+        open(app);
+        const ProgramDialog dialog = app.AwaitDialog(caption);
+        for (const UINT message : {WM_DESTROY, WM_NCDESTROY})
+            PostMessageA(dialog, message, 0, 0);
+        app.Settle();
+        dialog.Press(IDCANCEL);
+        EXPECT_FALSE(IsWindow(dialog));
+        EXPECT_TRUE(IsWindowEnabled(app.Frame()));
+        EXPECT_EQ(app.Documents().size(), 1U);
     }
 }
 
@@ -131,6 +159,17 @@ void AskToSwitch(Program& app)
     EXPECT_EQ(app.Document(), active);
 }
 
+// As another program's thread sends them, each answered before the next is sent. Sent into a render, they
+// come in its looks for a Stop.
+void SendSwitches(Program& app)
+{
+    const HWND client = app.Child("MDICLIENT");
+    Send(client, WM_MDINEXT, 0, FALSE);
+    Send(client, WM_MDINEXT, AsParameter(app.Document()), TRUE);
+    for (const HWND document : app.Documents())
+        Send(client, WM_MDIACTIVATE, AsParameter(document));
+}
+
 struct HeldBy {
     UINT command;
     const char* caption;
@@ -147,6 +186,8 @@ constexpr HeldBy kDialogs[] = {
     {CMD_PAGE_FORMAT, "Page Format"},
     {CMD_LIGHTS, "Lights"},
     {CMD_PRINT_TO_FILE, "Print to File"},
+    // The program's own close sequence asks as any box does.
+    {CMD_EXIT, "Save on Exit"},
 };
 
 TEST(EndingRequests, WaitForNoDialogAndLeaveTheDocuments)
@@ -177,7 +218,8 @@ TEST(EndingRequests, WaitForNoDialogAndLeaveTheDocuments)
     }
 }
 
-// A render looks at its messages for a Stop, and whatever another program sends comes in then.
+// A render looks at its messages for a Stop, and whatever another program sends comes in then: requests to
+// end the session, to close or destroy the documents and to switch them all wait for its end.
 TEST(EndingRequests, WaitForTheEndOfARender)
 {
     TestScene scene;
@@ -190,21 +232,28 @@ TEST(EndingRequests, WaitForTheEndOfARender)
     dialog.Enter(IDC_TARGET_DPI, "372").PressAndGoOn(IDOK);
     const ProgramDialog progress = app.AwaitDialog("");
     ASSERT_EQ(progress.Text(IDC_PROGRESS_TITLE), "Rendering 38 Strips");
+    const HWND rendered = app.Document();
 
     EXPECT_EQ(Send(app.Frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE);
     for (const HWND document : app.Documents())
         Send(app.Child("MDICLIENT"), WM_MDIDESTROY, AsParameter(document));
+    SendSwitches(app);
     EXPECT_TRUE(IsWindow(progress));
     progress.Press(IDC_PROGRESS_STOP);
     app.WaitUntil("the render ends", [&] { return !IsWindow(progress); });
     app.Settle();
     ASSERT_EQ(app.Documents().size(), 2U);
+    EXPECT_EQ(app.Document(), rendered);
+    EXPECT_TRUE(IsZoomed(rendered));
 
-    // A command that another program sends is as much at work: the question comes in the render's first look.
+    // A command that another program sends is as much at work: the requests come in the render's first look.
     SendNotifyMessageA(app.Frame(), WM_COMMAND, CMD_RENDER, 0);
     EXPECT_EQ(Send(app.Frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE);
+    SendSwitches(app);
     app.Settle();
     EXPECT_EQ(app.Documents().size(), 2U);
+    EXPECT_EQ(app.Document(), rendered);
+    const Picture switched = app.CapturePage();
 
     // So are closes, of the frame and of the documents, that come in the middle of the render.
     SendNotifyMessageA(app.Frame(), WM_COMMAND, CMD_RENDER, 0);
@@ -214,6 +263,25 @@ TEST(EndingRequests, WaitForTheEndOfARender)
     app.Settle();
     EXPECT_TRUE(app.IsRunning());
     EXPECT_EQ(app.Documents().size(), 2U);
+    // The switches cut the earlier render short by nothing.
+    EXPECT_TRUE(PicturesMatch(app.CapturePage(), switched));
+}
+
+// A repaint looks for a Stop as a render does, and a command that comes in then would change the scene under
+// it.
+TEST(PostedCommands, SentIntoARepaintAreDropped)
+{
+    TestScene scene;
+    AddSlowElements(scene);
+    Program app;
+    app.Open(scene);
+    app.Command(CMD_SELECT_ALL);
+    // A paint that is sent comes before what is sent after it, and a repaint looks for a Stop at once.
+    InvalidateRect(app.Document(), nullptr, FALSE);
+    SendNotifyMessageA(app.Document(), WM_PAINT, 0, 0);
+    Send(app.Frame(), WM_COMMAND, CMD_CLEAR);
+    app.Settle();
+    EXPECT_EQ(app.SavedScene()->Elements().size(), 300U);
 }
 
 // With nothing holding the program, another program's request goes the way of the user's own close.
@@ -236,20 +304,57 @@ TEST(EndingRequests, AskTheSaveQuestionWhenTheProgramIsFree)
     EXPECT_TRUE(app.IsRunning());
 }
 
-// Only the frame's own close sequence ends the program.
-TEST(EndingRequests, ADestroyMessageFromElsewhereIsIgnored)
+// Only the frame's own close sequence ends the program, and only the program's close path lets a document go:
+// destroy messages from elsewhere change nothing, whatever comes after them.
+TEST(EndingRequests, DestroyMessagesFromElsewhereAreIgnored)
 {
     Program app;
     BuildRectangle(app);
-    PostMessageA(app.Frame(), WM_DESTROY, 0, 0);
+    const HWND document = app.Document();
+    for (const HWND window : {app.Frame(), app.Child("MDICLIENT"), document}) {
+        for (const UINT message : {WM_DESTROY, WM_NCDESTROY})
+            PostMessageA(window, message, 0, 0);
+    }
     app.Settle();
     ASSERT_TRUE(app.IsRunning());
-    ASSERT_EQ(app.Documents().size(), 1U);
+    for (const UINT id : {CMD_NEW, CMD_NEW, CMD_NEW, CMD_TILE, CMD_CASCADE})
+        app.Command(id);
+    ASSERT_TRUE(app.IsRunning());
+    EXPECT_EQ(app.Documents().size(), 4U);
+    EXPECT_EQ(RemoteText(document), "Untitled");
 
-    // Exit, even one that another program sends, still goes the whole way.
+    // Exit, even one that another program sends, still goes the whole way, and the drawing is still there.
     SendNotifyMessageA(app.Frame(), WM_COMMAND, CMD_EXIT, 0);
-    app.Dialog("Save on Exit").PressAndGoOn(IDNO);
+    app.Dialog("Save on Exit").Press(IDYES);
+    app.ChooseFile("kept.wsc");
     EXPECT_EQ(app.WaitForExit(), 0U);
+    EXPECT_EQ(LoadScene("kept.wsc")->Elements().size(), 1U);
+}
+
+// The program's own close sequence asks as a dialog does. Neither another close of the document nor a command
+// gets in under the question, and its answer goes to the document that it was asked for.
+TEST(EndingRequests, TheLogOffQuestionHoldsTheProgramUntilItIsAnswered)
+{
+    TestScene scene;
+    Program app;
+    app.Open(scene);
+    BuildRectangle(app);
+    const HWND document = app.Document();
+    PostMessageA(app.Frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+    const ProgramDialog question = app.Dialog("Save on Exit");
+    for (int round = 0; round < 2; ++round) {
+        PostMessageA(document, WM_CLOSE, 0, 0);
+        app.Post(CMD_DEFAULTS_ELLIPSE);
+        app.Settle();
+        EXPECT_EQ(app.FrontDialog(), question);
+        EXPECT_FALSE(IsWindowEnabled(app.Frame()));
+    }
+    question.Press(IDYES);
+    app.ChooseFile("kept.wsc");
+    EXPECT_FALSE(app.HasDialog());
+    EXPECT_EQ(LoadScene("kept.wsc")->Elements().size(), 1U);
+    // The untitled scene had no changes to ask about.
+    EXPECT_TRUE(app.Documents().empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "lvdesk/dialogs/file/file_dialogs.h"
 
+#include "common/guards.h"
 #include "common/owner.h"
 #include "common/path.h"
 #include "common/text.h"
@@ -387,6 +388,23 @@ TEST(SaveOnExit, NamesTheFileAndAnswersWithTheButton)
         Press(dialog, IDNO);
     }};
     EXPECT_EQ(ShowSaveOnExitDialog("C:\\SCENES\\PLAN.WSC"), IDNO);
+}
+
+// A question that comes up while another holds the frame belongs to the one in front: at its end the frame
+// stays disabled under the first, which a box would otherwise enable again.
+TEST(SaveOnExit, ASecondQuestionLeavesTheFrameToTheFirst)
+{
+    const OwnedWindow frame{CreateWindowA("STATIC", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
+                                          nullptr, nullptr, nullptr, nullptr)};
+    const Restore owner{gApp.frame, frame.Get()};
+    const DialogScript user{[](HWND first) {
+        const DialogScript again{[](HWND second) { Press(second, IDCANCEL); }};
+        EXPECT_EQ(ShowSaveOnExitDialog("B.WSC"), IDCANCEL);
+        EXPECT_FALSE(IsWindowEnabled(gApp.frame));
+        Press(first, IDNO);
+    }};
+    EXPECT_EQ(ShowSaveOnExitDialog("A.WSC"), IDNO);
+    EXPECT_TRUE(IsWindowEnabled(gApp.frame));
 }
 
 TEST(CommonDialogs, TheFontDialogAnswersWithTheFontAndItsSize)

@@ -278,7 +278,7 @@ OPENFILENAMEA OldStyleRequest(HWND owner, const char* templateName, LPOFNHOOKPRO
 {
     OPENFILENAMEA request{};
     request.lStructSize = sizeof request;
-    request.hwndOwner = owner;
+    request.hwndOwner = QuestionOwner(owner);
     request.hInstance = gApp.instance;
     request.lpstrFile = path.data();
     request.nMaxFile = static_cast<DWORD>(path.size());

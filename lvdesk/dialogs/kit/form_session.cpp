@@ -120,8 +120,17 @@ INT_PTR FormSession::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_INITDIALOG: Open(); return FALSE;
     case WM_CTLCOLORSTATIC: return ColorLabel(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_NCDESTROY: ZelRemoveHandle(window, nullptr); return FALSE;
-    case WM_DESTROY: ended = true; break;
+    // A form is destroyed once it has ended. Any program can post or send the destroy messages before that,
+    // and a dialog that took one would answer no button again, nor let the program go on.
+    case WM_NCDESTROY:
+        if (!ended)
+            return TRUE;
+        ZelRemoveHandle(window, nullptr);
+        return FALSE;
+    case WM_DESTROY:
+        if (!ended)
+            return TRUE;
+        break;
     case WM_COMMAND:
         if (!showing && !ended)
             OnCommand(wParam, lParam);
@@ -148,8 +157,8 @@ int RunDialog(const char* templateName, HWND owner, const std::function<void(For
               const DialogOptions& options)
 {
     FormSession session{describe, options};
-    const INT_PTR result =
-        DialogBoxParamA(gApp.instance, templateName, owner, FormProc, reinterpret_cast<LPARAM>(&session));
+    const INT_PTR result = DialogBoxParamA(gApp.instance, templateName, QuestionOwner(owner), FormProc,
+                                           reinterpret_cast<LPARAM>(&session));
     return session.window && result != -1 ? static_cast<int>(result) : IDCANCEL;
 }
 
