@@ -27,8 +27,10 @@ void Paint(HWND window)
 
 LRESULT CALLBACK LineWndProc(HWND line, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message != WM_PAINT || !IsOwnControl(line, LineWndProc))
+    if ((message != WM_CREATE && message != WM_PAINT) || !IsOwnControl(line, LineWndProc))
         return DefWindowProcA(line, message, wParam, lParam);
-    Paint(line);
-    return 0;
+    if (message == WM_PAINT)
+        Paint(line);
+    // Both are answered 1, which a caller that sends them itself may read as done.
+    return 1;
 }

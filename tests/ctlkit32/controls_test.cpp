@@ -195,9 +195,11 @@ TEST(Line, RunsThroughTheMiddle)
     const TestWindow parent;
     const Picture single = Look(parent.Add(LINE_CLASS, LINE_VERTICAL, {0, 0, 20, 20}));
     EXPECT_TRUE((single.BoundsOfAllBut(kWhite) == RECT{10, 0, 11, 20}));
-    const Picture spaced = Look(parent.Add(LINE_CLASS, LINE_DOUBLE | LINE_SPACE, {30, 0, 50, 20}));
+    const HWND line = parent.Add(LINE_CLASS, LINE_DOUBLE | LINE_SPACE, {30, 0, 50, 20});
+    const Picture spaced = Look(line);
     EXPECT_TRUE((spaced.BoundsOfAllBut(kWhite) == RECT{0, 9, 20, 12}));
     EXPECT_EQ(spaced.Count(kBlack), 40);
+    EXPECT_EQ(SendMessageA(line, WM_PAINT, 0, 0), 1);
 }
 
 TEST(Time, ShowsItsBarAgainWhenUncovered)
