@@ -55,8 +55,8 @@ void DrawRightAlignedLabel(const DRAWITEMSTRUCT& item)
         advances[i] -= advances[i - 1];
     SetTextColor(item.hDC, GetSysColor(IsWindowEnabled(item.hwndItem) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     SetBkColor(item.hDC, GetSysColor(COLOR_BTNFACE));
-    ExtTextOutA(item.hDC, item.rcItem.right - size.cx, item.rcItem.top, ETO_OPAQUE | ETO_CLIPPED, &item.rcItem,
-                text.c_str(), length, advances.data());
+    ExtTextOutA(item.hDC, item.rcItem.right - size.cx, item.rcItem.top, ETO_OPAQUE | ETO_CLIPPED,
+                &item.rcItem, text.c_str(), length, advances.data());
 }
 
 bool DrawBitmapButton(const DRAWITEMSTRUCT& item, bool current, const char* bitmap, int depth)
