@@ -399,3 +399,30 @@ TEST(SystemInfo, ShowsMemoryBeyondThirtyTwoBits)
     Work(ShowMemoryInfo,
          [](HWND dialog) { EXPECT_EQ(ItemText(dialog, IDC_PHYSICAL_TOTAL), "17,179,869,184"); });
 }
+
+// Wine draws a comma of the dialog font wider than it measures one, which pushed the last digit of a
+// right-aligned figure past the edge of its label.
+TEST(SystemInfo, ShowsTheLastDigitOfAFigureWithCommas)
+{
+    const ImportPatch memory{"GlobalMemoryStatusEx", +[](MEMORYSTATUSEX* status) WINAPI {
+                                 status->ullTotalPhys = 25'270'329'344;
+                                 return TRUE;
+                             }};
+    Work(ShowMemoryInfo, [](HWND dialog) {
+        const HWND label = GetDlgItem(dialog, IDC_PHYSICAL_TOTAL);
+        RECT box;
+        GetClientRect(label, &box);
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        const Canvas canvas{box.right, box.bottom, face};
+        SendMessageA(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(static_cast<HDC>(canvas)), PRF_CLIENT);
+        const RECT ink = canvas.Snapshot().BoundsOfAllBut(face);
+
+        const Selected font{canvas, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0))};
+        const std::string text = ItemText(dialog, IDC_PHYSICAL_TOTAL);
+        SIZE extent;
+        GetTextExtentPoint32A(canvas, text.c_str(), static_cast<int>(text.size()), &extent);
+        EXPECT_EQ(text, "25,270,329,344");
+        EXPECT_GE(ink.left, box.right - extent.cx);
+        EXPECT_LT(ink.right, box.right) << "the last digit reaches the label's edge";
+    });
+}

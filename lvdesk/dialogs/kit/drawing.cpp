@@ -3,8 +3,13 @@
 #include "common/guards.h"
 #include "common/numeric.h"
 #include "common/owner.h"
+#include "common/window.h"
 #include "ctlkit32/ctlkit32.h"
 #include "lvdesk/base/app.h"
+
+#include <climits>
+#include <string>
+#include <vector>
 
 void FillHatched(HDC dc, const RECT& box, COLORREF hatch)
 {
@@ -33,6 +38,25 @@ std::array<POINT, 10> StarCorners(POINT center, const StarRadii& radii, int degr
                       center.y + Truncate(std::sin(angle) * radii[i])};
     }
     return corners;
+}
+
+void DrawRightAlignedLabel(const DRAWITEMSTRUCT& item)
+{
+    const std::string text = WindowText(item.hwndItem);
+    const int length = static_cast<int>(text.size());
+    const SavedDC saved{item.hDC};
+    SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(SendMessageA(item.hwndItem, WM_GETFONT, 0, 0)));
+    std::vector<int> advances(text.size());
+    SIZE size{};
+    int fitting = 0;
+    GetTextExtentExPointA(item.hDC, text.c_str(), length, INT_MAX, &fitting, advances.data(), &size);
+    // The measure gives where each character ends; ExtTextOut takes how far each one moves on.
+    for (int i = length - 1; i > 0; --i)
+        advances[i] -= advances[i - 1];
+    SetTextColor(item.hDC, GetSysColor(IsWindowEnabled(item.hwndItem) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    SetBkColor(item.hDC, GetSysColor(COLOR_BTNFACE));
+    ExtTextOutA(item.hDC, item.rcItem.right - size.cx, item.rcItem.top, ETO_OPAQUE | ETO_CLIPPED,
+                &item.rcItem, text.c_str(), length, advances.data());
 }
 
 bool DrawBitmapButton(const DRAWITEMSTRUCT& item, bool current, const char* bitmap, int depth)

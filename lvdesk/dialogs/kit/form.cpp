@@ -299,6 +299,10 @@ void Form::Label(int id, const std::string& text)
 {
     if (Showing())
         TestSetDlgItemText(Window(), id, text.c_str());
+    if (Is(WM_DRAWITEM, id)) {
+        DrawRightAlignedLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(event_->lParam));
+        Take(false);
+    }
 }
 
 void Form::DirectoryLabel(int id, const std::string& filePath)

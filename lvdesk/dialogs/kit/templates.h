@@ -35,6 +35,9 @@
 #define VALUE_LABEL(id, x, y, width) \
     LTEXT "", id, x, y + 2, width, 8, SS_NOPREFIX | SS_ENDELLIPSIS
 
+// A figure that Form::Label shows against the right edge.
+#define FIGURE_LABEL(id, x, y, width) CONTROL "", id, "Static", SS_OWNERDRAW, x, y, width, 8
+
 // An edit field and its spin, whose id is one higher. The width covers both.
 #define SPIN_FIELD(id, x, y, width, spinStyle) \
     EDITTEXT id, x, y, width - 9, 12, ES_AUTOHSCROLL | WS_GROUP \
