@@ -120,11 +120,19 @@ public:
         Line(at);
     }
 
-private:
-    void DrawRun() const
+    // False when GDI refused a run, as it does on a context that was deleted after it was registered.
+    bool Finish()
     {
-        if (count_ > 1)
-            Polyline(dc_, run_.data(), count_);
+        DrawRun();
+        count_ = 0;
+        return stroked_;
+    }
+
+private:
+    void DrawRun()
+    {
+        if (count_ > 1 && !Polyline(dc_, run_.data(), count_))
+            stroked_ = false;
     }
 
     void StartRun(POINT at)
@@ -138,6 +146,7 @@ private:
     POINT figureStart_{};
     std::array<POINT, 64> run_;
     int count_ = 0;
+    bool stroked_ = true;
 };
 
 struct PathSize {
@@ -270,6 +279,8 @@ BOOL WINAPI ZelPolydraw(HDC dc, const POINT* points, const BYTE* types, int coun
         if (count > 0) {
             Stroker stroker{dc};
             const POINT end = Flatten(dc, *transform, {points, types, count}, gState.curveSteps, stroker);
+            if (!stroker.Finish())
+                return FALSE;
             MoveToEx(dc, end.x, end.y, nullptr);
         }
         return TRUE;

@@ -80,6 +80,19 @@ TEST_F(Registry, TakesNoHandleThatIsNotALiveDeviceContext)
     }
 }
 
+// A context deleted while it is still registered draws nothing, and the drawing calls say so.
+TEST_F(Registry, AContextDeletedWhileRegisteredDrawsNothing)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    ASSERT_EQ(ZelSaveHandle(nullptr, dc), dc);
+    DeleteDC(dc);
+    const POINT points[] = {{0, 0}, {4, 4}, {8, 0}};
+    const BYTE types[] = {PT_MOVETO, PT_LINETO, PT_LINETO};
+    EXPECT_FALSE(ZelPolyline(dc, points, 3));
+    EXPECT_FALSE(ZelPolydraw(dc, points, types, 3));
+    ZelRemoveHandle(nullptr, dc);
+}
+
 TEST_F(Registry, TheModeChangesOnlyUnderTheIdentityAndTheTransformOnlyInTheAdvancedMode)
 {
     const HDC dc = Context(1);
